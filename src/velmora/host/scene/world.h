@@ -1,0 +1,215 @@
+#pragma once
+// The world: loaded scenes, their entities and components, the frame loop, time, the random source
+// and the log. See docs/runtime.md for the contract a component can rely on.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "velmora/host/core/log.h"
+#include "velmora/host/core/time.h"
+#include "velmora/host/events/callback.h"
+#include "velmora/host/random/random.h"
+#include "velmora/host/scene/component.h"
+#include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/hook_list.h"
+#include "velmora/host/scene/scene.h"
+#include "velmora/host/scene/world_service.h"
+
+namespace Velmora {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world whose frame or hook is running (or the last one made): for code without a component.
+  static World* Current();
+
+  // ---- Entities
+  // A new active entity at the root of the active scene, or under `parent`.
+  Entity& CreateEntity(std::string name = "Entity", Entity* parent = nullptr);
+  // A new root entity in a given scene (scene and template loaders).
+  Entity& CreateEntityIn(Scene& scene, std::string name);
+  // Copies of a template entity's whole tree; see docs/runtime.md "Copying".
+  Entity& Instantiate(const Entity& original);
+  Entity& Instantiate(const Entity& original, Entity* parent);
+  Entity& Instantiate(const Entity& original, Vector3 position, Quaternion rotation);
+  // Carried out at the end of the frame; the object counts as missing from this call on.
+  void Destroy(Entity& entity);
+  void Destroy(Component& component);
+  // At once: disable and destroy hooks run inside the call. Never on the caller's own entity.
+  void DestroyImmediate(Entity& entity);
+  void DestroyImmediate(Component& component);
+  // The entity's root moves to the keep-alive scene and survives scene loads.
+  void KeepAlive(Entity& entity);
+  bool IsKeptAlive(const Entity& entity) const;
+
+  // ---- Finding (loaded scenes in load order, then the keep-alive scene; depth-first; component
+  // order). The template store is never searched.
+  // The first active entity with that name, or a "Parent/Child" path.
+  Entity* Find(const std::string& nameOrPath) const;
+  void ForEachEntity(const std::function<void(Entity&)>& visit, bool includeInactive) const;
+  // Components on active entities (disabled components included), or on every entity.
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    ForEachEntity(
+        [&](Entity& e) {
+          for (size_t i = 0; i < e.ComponentCount(); ++i) {
+            if (auto* t = dynamic_cast<T*>(&e.ComponentAt(i))) out.push_back(t);
+          }
+        },
+        includeInactive);
+    return out;
+  }
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    auto all = FindAll<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+
+  // ---- Scenes
+  void RegisterScene(const std::string& name, SceneSource source);
+  bool HasScene(const std::string& name) const;
+  // Requested now, carried out at the end of the frame; code after the call keeps running.
+  void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+  // Carried out at once (the first scene of a game, tests). Returns false for an unknown name.
+  bool LoadSceneNow(const std::string& name, LoadMode mode = LoadMode::Single);
+  // Builds a scene from a source that has no name registered (tests, tools).
+  Scene& LoadSceneFrom(const std::string& name, const SceneSource& source,
+                       LoadMode mode = LoadMode::Single);
+  Scene& ActiveScene() const { return *active_; }
+  const std::string& ActiveSceneName() const { return active_->Name(); }
+  std::vector<Scene*> LoadedScenes() const;
+  Scene& KeepAliveScene() const { return *keepAlive_; }
+  Scene& TemplateStore() const { return *templates_; }
+  // Fired after each load's create and enable hooks, before its first-frame hooks.
+  Callback<const std::string&> SceneLoaded;
+
+  // ---- Frame
+  void Step(float delta);
+  // Runs `step` now and then again after the number of scaled seconds it returns, until it returns a
+  // negative number or its owner is gone (a scene change ends it).
+  void StartRoutine(Component& owner, std::function<float()> step);
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Random& GetRandom() { return random_; }
+  Log& GetLog() { return log_; }
+  const Log& GetLog() const { return log_; }
+  size_t LiveEntityCount() const;
+
+  // ---- Services: made on first request, destroyed after every entity.
+  template <class S>
+  S& GetService() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    if (it != services_.end()) return static_cast<S&>(*it->second);
+    auto service = std::make_unique<S>(*this);
+    S& ref = *service;
+    AddService(std::type_index(typeid(S)), std::move(service));
+    return ref;
+  }
+  template <class S>
+  S* FindService() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // ---- Hooks under the error rule: a fault is logged with component, hook and entity.
+  template <class F>
+  void Guard(Component& c, Hook hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogFault(c, HookName(hook), e.what());
+    }
+  }
+  void LogFault(const Component& c, const std::string& where, const std::string& message);
+
+ private:
+  friend class Entity;
+  friend class Component;
+
+  struct Routine {
+    ObjectId owner;
+    std::function<float()> step;
+    double resumeAt = 0;
+    int64_t startFrame = 0;  // never resumed in the frame that started or resumed it
+  };
+  struct LoadRequest {
+    std::string name;
+    LoadMode mode;
+  };
+
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  Entity& CopyTree(const Entity& original, Entity* parent, const Placement* placement);
+
+  // Lifecycle (world_lifecycle.cpp).
+  void Attach(Entity& entity, Component& component);
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void PropagateActive(Entity& entity, bool active);
+  void RegisterLists(Component& c);
+  void UnregisterLists(Component& c);
+  void RetireTree(Entity& entity);
+  std::unique_ptr<Entity> Detach(Entity& entity);
+  void TearDown(Entity& entity, bool wasActive);
+  void FinishDestroys();
+  void BeginBatch();
+  void EndBatch();
+  bool Batching() const { return !batches_.empty(); }
+  void PlaceRoot(std::unique_ptr<Entity> entity, Scene& scene);
+
+  // Frame stages (world.cpp).
+  void RunPendingStarts();
+  void RunPhysicsSteps();
+  void RunRoutines();
+  void ProcessLoads();
+  void UnloadScene(Scene& scene);
+  Scene& BuildScene(const std::string& name, const SceneSource& source, LoadMode mode);
+  void AddService(std::type_index type, std::unique_ptr<WorldService> service);
+  template <class Stage>
+  void ForEachService(Stage&& stage) {
+    for (WorldService* s : serviceOrder_) stage(*s);
+  }
+
+  Time time_;
+  Random random_;
+  Log log_;
+  std::vector<std::unique_ptr<Scene>> scenes_;  // normal scenes, in load order
+  std::unique_ptr<Scene> keepAlive_;
+  std::unique_ptr<Scene> templates_;
+  Scene* active_ = nullptr;
+  Scene* buildTarget_ = nullptr;
+  std::map<std::string, SceneSource> sources_;
+  std::vector<LoadRequest> loadRequests_;
+
+  HookList frameList_, lateList_, physicsList_, sceneLoadedList_;
+  std::vector<Handle<Component>> pendingStarts_;
+  std::vector<std::vector<Component*>> batches_;
+  struct Doomed {
+    std::unique_ptr<Entity> entity;
+    bool wasActive;
+  };
+  struct DoomedComponent {
+    std::unique_ptr<Component> component;
+    bool wasLive;
+  };
+  std::vector<Doomed> doomed_;
+  std::vector<DoomedComponent> doomedComponents_;
+  std::vector<Routine> routines_;
+  bool tearingDown_ = false;
+
+  std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+  std::vector<WorldService*> serviceOrder_;
+};
+
+}  // namespace Velmora

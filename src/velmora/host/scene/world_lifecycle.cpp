@@ -1,0 +1,245 @@
+// Activation, creation batches and destruction: the parts of the contract that run hooks inside the
+// call that caused them.
+#include <algorithm>
+
+#include "velmora/host/scene/world.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kFrameSlot = 0, kLateSlot = 1, kPhysicsSlot = 2, kSceneLoadedSlot = 3;
+constexpr uint32_t kNeedsStart = HookBit(Hook::FirstFrame) | HookBit(Hook::Frame) |
+                                 HookBit(Hook::LateFrame) | HookBit(Hook::PhysicsStep);
+
+}  // namespace
+
+void World::Attach(Entity& entity, Component& c) {
+  if (entity.IsTemplate()) return;  // templates hold designer values only; copies get the hooks
+  if (Batching()) {
+    batches_.back().push_back(&c);
+    return;
+  }
+  c.created_ = true;
+  Guard(c, Hook::Create, [&] { c.OnCreate(); });
+  Activate(c);
+}
+
+void World::BeginBatch() { batches_.emplace_back(); }
+
+void World::EndBatch() {
+  std::vector<Component*> made = std::move(batches_.back());
+  batches_.pop_back();
+  if (!batches_.empty()) {
+    // A nested batch (a copy made while a scene is built) joins the outer one.
+    auto& outer = batches_.back();
+    outer.insert(outer.end(), made.begin(), made.end());
+    return;
+  }
+  // Handles, because a create hook may destroy other new components.
+  std::vector<Handle<Component>> handles(made.begin(), made.end());
+  for (auto& h : handles) {
+    Component* c = h.TryGet();
+    if (!c || c->created_ || c->GetEntity().IsTemplate()) continue;
+    c->created_ = true;
+    Guard(*c, Hook::Create, [&] { c->OnCreate(); });
+  }
+  for (auto& h : handles) {
+    if (Component* c = h.TryGet()) Activate(*c);
+  }
+}
+
+void World::Activate(Component& c) {
+  if (c.live_ || !c.created_ || !c.enabled_ || !c.IsAlive()) return;
+  Entity& e = c.GetEntity();
+  if (!e.activeInHierarchy_ || e.destroyed_ || e.IsTemplate()) return;
+  c.live_ = true;
+  const uint32_t mask = c.Type().hookMask;
+  if (mask & HookBit(Hook::SceneLoaded)) sceneLoadedList_.Add(&c, c.listIndex_[kSceneLoadedSlot]);
+  Guard(c, Hook::Enable, [&] { c.OnEnable(); });
+  if (!c.live_) return;  // it switched itself off again
+  if (c.started_) {
+    RegisterLists(c);
+  } else if (!(mask & kNeedsStart)) {
+    c.started_ = true;
+  } else if (!c.pendingStart_) {
+    c.pendingStart_ = true;
+    pendingStarts_.emplace_back(c);
+  }
+}
+
+void World::Deactivate(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  UnregisterLists(c);
+  Guard(c, Hook::Disable, [&] { c.OnDisable(); });
+}
+
+void World::RegisterLists(Component& c) {
+  const uint32_t mask = c.Type().hookMask;
+  if ((mask & HookBit(Hook::Frame)) && c.listIndex_[kFrameSlot] < 0) {
+    frameList_.Add(&c, c.listIndex_[kFrameSlot]);
+  }
+  if ((mask & HookBit(Hook::LateFrame)) && c.listIndex_[kLateSlot] < 0) {
+    lateList_.Add(&c, c.listIndex_[kLateSlot]);
+  }
+  if ((mask & HookBit(Hook::PhysicsStep)) && c.listIndex_[kPhysicsSlot] < 0) {
+    physicsList_.Add(&c, c.listIndex_[kPhysicsSlot]);
+  }
+}
+
+void World::UnregisterLists(Component& c) {
+  frameList_.Remove(c.listIndex_[kFrameSlot]);
+  lateList_.Remove(c.listIndex_[kLateSlot]);
+  physicsList_.Remove(c.listIndex_[kPhysicsSlot]);
+  sceneLoadedList_.Remove(c.listIndex_[kSceneLoadedSlot]);
+}
+
+void World::PropagateActive(Entity& entity, bool active) {
+  entity.activeInHierarchy_ = active;
+  if (entity.destroyed_) return;
+  std::vector<Handle<Component>> components;
+  components.reserve(entity.components_.size());
+  for (auto& c : entity.components_) components.emplace_back(*c);
+  for (auto& h : components) {
+    if (Component* c = h.TryGet()) active ? Activate(*c) : Deactivate(*c);
+  }
+  std::vector<Handle<Entity>> children;
+  children.reserve(entity.children_.size());
+  for (auto& child : entity.children_) children.emplace_back(*child);
+  for (auto& h : children) {
+    Entity* child = h.TryGet();
+    if (!child || child->parent_ != &entity) continue;
+    const bool target = active && child->activeSelf_;
+    if (child->activeInHierarchy_ != target) PropagateActive(*child, target);
+  }
+}
+
+void World::RetireTree(Entity& entity) {
+  entity.destroyed_ = true;
+  for (auto& c : entity.components_) {
+    UnregisterLists(*c);
+    c->Retire();
+  }
+  for (auto& child : entity.children_) RetireTree(*child);
+  entity.Retire();
+}
+
+std::unique_ptr<Entity> World::Detach(Entity& entity) {
+  const Vector3 position = entity.transform_.Position();
+  const Quaternion rotation = entity.transform_.Rotation();
+  const Vector3 scale = entity.transform_.LossyScale();
+  Scene* scene = entity.GetScene();
+  auto& siblings = entity.parent_ ? entity.parent_->children_ : scene->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&](auto& e) { return e.get() == &entity; });
+  std::unique_ptr<Entity> owned = std::move(*it);
+  siblings.erase(it);
+  entity.parent_ = nullptr;
+  entity.scene_ = nullptr;
+  // Keep the world placement, so the teardown hooks still read where the entity was.
+  entity.transform_.SetLocalPosition(position);
+  entity.transform_.SetLocalRotation(rotation);
+  entity.transform_.SetLocalScale(scale);
+  return owned;
+}
+
+void World::TearDown(Entity& entity, bool wasActive) {
+  // Disable hooks of everything that was on, then destroy hooks of everything that was created.
+  std::function<void(Entity&)> disable = [&](Entity& e) {
+    for (auto& c : e.components_) {
+      if (!c->live_) continue;
+      c->live_ = false;
+      Guard(*c, Hook::Disable, [&] { c->OnDisable(); });
+    }
+    for (auto& child : e.children_) disable(*child);
+  };
+  std::function<void(Entity&)> destroy = [&](Entity& e) {
+    for (auto& c : e.components_) {
+      if (!c->created_) continue;
+      c->created_ = false;
+      Guard(*c, Hook::Destroy, [&] { c->OnDestroy(); });
+    }
+    for (auto& child : e.children_) destroy(*child);
+  };
+  if (wasActive) disable(entity);
+  destroy(entity);
+}
+
+void World::Destroy(Entity& entity) {
+  if (entity.destroyed_ || tearingDown_) return;
+  const bool wasActive = entity.activeInHierarchy_;
+  RetireTree(entity);
+  doomed_.push_back({Detach(entity), wasActive});
+}
+
+void World::Destroy(Component& component) {
+  if (!component.IsAlive() || tearingDown_) return;
+  Entity& e = component.GetEntity();
+  UnregisterLists(component);
+  component.Retire();
+  auto it = std::find_if(e.components_.begin(), e.components_.end(),
+                         [&](auto& c) { return c.get() == &component; });
+  if (it == e.components_.end()) return;
+  doomedComponents_.push_back({std::move(*it), component.live_});
+  e.components_.erase(it);
+}
+
+void World::DestroyImmediate(Entity& entity) {
+  if (entity.destroyed_) return;
+  const bool wasActive = entity.activeInHierarchy_;
+  RetireTree(entity);
+  std::unique_ptr<Entity> owned = Detach(entity);
+  TearDown(*owned, wasActive);
+}
+
+void World::DestroyImmediate(Component& component) {
+  Destroy(component);
+  if (doomedComponents_.empty()) return;
+  DoomedComponent doomed = std::move(doomedComponents_.back());
+  doomedComponents_.pop_back();
+  Component& c = *doomed.component;
+  if (c.live_) {
+    c.live_ = false;
+    Guard(c, Hook::Disable, [&] { c.OnDisable(); });
+  }
+  if (c.created_) Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+}
+
+void World::FinishDestroys() {
+  // Teardown hooks may destroy more; repeat until nothing is left.
+  while (!doomed_.empty() || !doomedComponents_.empty()) {
+    std::vector<Doomed> entities = std::move(doomed_);
+    std::vector<DoomedComponent> components = std::move(doomedComponents_);
+    doomed_.clear();
+    doomedComponents_.clear();
+    for (auto& d : entities) TearDown(*d.entity, d.wasActive);
+    for (auto& d : components) {
+      Component& c = *d.component;
+      if (c.live_) {
+        c.live_ = false;
+        Guard(c, Hook::Disable, [&] { c.OnDisable(); });
+      }
+      if (c.created_) Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+    }
+  }
+}
+
+void World::PlaceRoot(std::unique_ptr<Entity> entity, Scene& scene) {
+  entity->scene_ = &scene;
+  scene.roots_.push_back(std::move(entity));
+}
+
+void World::KeepAlive(Entity& entity) {
+  Entity& root = entity.Root();
+  Scene* scene = root.scene_;
+  if (!scene || scene->Kind() != SceneKind::Normal || root.destroyed_) return;
+  auto it = std::find_if(scene->roots_.begin(), scene->roots_.end(),
+                         [&](auto& e) { return e.get() == &root; });
+  std::unique_ptr<Entity> owned = std::move(*it);
+  scene->roots_.erase(it);
+  PlaceRoot(std::move(owned), *keepAlive_);
+}
+
+bool World::IsKeptAlive(const Entity& entity) const { return entity.GetScene() == keepAlive_.get(); }
+
+}  // namespace Velmora
