@@ -76,13 +76,13 @@ void World::Deactivate(Component& c) {
 
 void World::RegisterLists(Component& c) {
   const uint32_t mask = c.Type().hookMask;
-  if ((mask & HookBit(Hook::Frame)) && c.listIndex_[kFrameSlot] < 0) {
+  if ((mask & HookBit(Hook::Frame)) && c.listIndex_[kFrameSlot] == -1) {
     frameList_.Add(&c, c.listIndex_[kFrameSlot]);
   }
-  if ((mask & HookBit(Hook::LateFrame)) && c.listIndex_[kLateSlot] < 0) {
+  if ((mask & HookBit(Hook::LateFrame)) && c.listIndex_[kLateSlot] == -1) {
     lateList_.Add(&c, c.listIndex_[kLateSlot]);
   }
-  if ((mask & HookBit(Hook::PhysicsStep)) && c.listIndex_[kPhysicsSlot] < 0) {
+  if ((mask & HookBit(Hook::PhysicsStep)) && c.listIndex_[kPhysicsSlot] == -1) {
     physicsList_.Add(&c, c.listIndex_[kPhysicsSlot]);
   }
 }
