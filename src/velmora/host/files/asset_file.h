@@ -1,0 +1,19 @@
+#pragma once
+// Data-asset files: {"type": "FloatVariable", "fields": {"_Value": 0.5}}. The type is a registered
+// asset type; the fields are its designer fields by declared name. Links to other assets are paths
+// relative to the game folder; assets hold no entity or component references.
+#include <memory>
+#include <string>
+
+#include "velmora/host/assets/data_asset.h"
+
+namespace Velmora {
+
+// Loads, registers (under `path`) and returns the asset of a file; use AssetLibrary::Load, which
+// returns an already known asset instead. Throws a Fault naming the file and the place in it.
+std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::string& path);
+
+// The file text of an asset (no indentation).
+std::string AssetToJson(const DataAsset& asset);
+
+}  // namespace Velmora

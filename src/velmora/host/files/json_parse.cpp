@@ -1,0 +1,53 @@
+#include "velmora/host/files/json_parse.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <cstring>
+
+#include "velmora/host/core/fault.h"
+
+namespace Velmora {
+
+std::string JsonPosition(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+void ReadJson(std::string_view text, JsonValueReader& reader, const std::string& source,
+              JsonDialect dialect) {
+  // The stream ends at the first NUL byte, which would hide whatever follows it.
+  if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+    const size_t offset = static_cast<size_t>(static_cast<const char*>(nul) - text.data());
+    throw Fault(source + ": " + JsonPosition(text, offset) + ": a NUL byte is not JSON");
+  }
+  // Iterative: nesting costs heap, not stack. Numbers come as text so floats read exactly.
+  constexpr unsigned kStrict =
+      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  rapidjson::Reader parser;
+  const rapidjson::ParseResult result =
+      dialect == JsonDialect::Designer
+          ? parser.Parse<kStrict | rapidjson::kParseCommentsFlag>(stream, reader)
+          : parser.Parse<kStrict>(stream, reader);
+  if (reader.Failed()) throw Fault(source + ": " + reader.Error());
+  if (result.IsError()) {
+    const std::string place = reader.Place();
+    throw Fault(source + ": " + (place.empty() ? "" : place + ": ") +
+                JsonPosition(text, result.Offset()) + ": " +
+                rapidjson::GetParseError_En(result.Code()));
+  }
+  if (!reader.Done()) throw Fault(source + ": the text ends inside a value");
+}
+
+}  // namespace Velmora

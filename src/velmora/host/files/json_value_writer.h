@@ -1,0 +1,23 @@
+#pragma once
+// Writes reflected values as JSON through RapidJSON's SAX writer (internal to the file formats).
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "velmora/host/reflection/type_info.h"
+
+namespace Velmora {
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// Floats in the shortest form that reads back to the same 32-bit value; enums as numbers; vectors,
+// quaternions and colours as {"x","y"(,"z","w")} / {"r","g","b","a"}; asset links as the asset's
+// path (null for none or for assets that have no path); entity and component references as null;
+// bound events are not written. Non-finite numbers have no JSON form and are written as null.
+void WriteJsonValue(JsonWriter& writer, const ValueType& type, const void* value);
+// The designer fields of a record, or of an entity, component or asset (bases first), as keys and
+// values of the object being written.
+void WriteJsonFields(JsonWriter& writer, const TypeInfo& type, const void* self);
+void WriteJsonFloat(JsonWriter& writer, float value);
+void WriteJsonDouble(JsonWriter& writer, double value);
+
+}  // namespace Velmora

@@ -1,0 +1,164 @@
+#include "velmora/host/storage/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "velmora/host/core/fault.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& OverrideFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string DefaultFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+    return std::string(data) + "/velmora";
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0]) {
+    return std::string(home) + "/.local/share/velmora";
+  }
+  return "velmora-data";
+}
+
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+void CheckName(const std::string& name) {
+  const auto refuse = [&](const char* why) {
+    std::string shown;
+    for (unsigned char c : name) {
+      if (c < 0x20 || c == 0x7f) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        shown += hex;
+      } else {
+        shown += static_cast<char>(c);
+      }
+    }
+    throw Fault("save name \"" + shown + "\" refused: " + why);
+  };
+  if (name.empty()) refuse("it is empty");
+  if (name == "." || name == "..") refuse("it names a folder");
+  if (name.size() > 200) refuse("it is longer than 200 bytes");
+  for (unsigned char c : name) {
+    if (c == '/' || c == '\\') refuse("it holds a path separator");
+    if (c < 0x20 || c == 0x7f) refuse("it holds a control character");
+  }
+}
+
+// Written, flushed to the disk, then closed; false with errno set on any failure.
+bool WriteWhole(const std::string& path, const std::string& text) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  ok = ok && std::fflush(file) == 0;
+  ok = ok && ::fsync(::fileno(file)) == 0;
+  const int savedErrno = errno;
+  ok = (std::fclose(file) == 0) && ok;
+  if (!ok && errno == 0) errno = savedErrno;
+  return ok;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // best effort: the rename is already visible
+  ::close(fd);
+}
+
+}  // namespace
+
+const std::string& Storage::Folder() {
+  static std::string fallback;
+  if (!OverrideFolder().empty()) return OverrideFolder();
+  if (fallback.empty()) fallback = DefaultFolder();
+  return fallback;
+}
+
+void Storage::SetFolder(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  OverrideFolder() = std::move(folder);
+}
+
+std::string Storage::PathFor(const std::string& name) {
+  CheckName(name);
+  return Folder() + "/" + name + ".json";
+}
+
+void Storage::WriteText(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  static std::atomic<unsigned> counter{0};
+  const std::string temp =
+      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  if (!WriteWhole(temp, text)) {
+    const std::string message = SystemError("could not write", path);
+    ::unlink(temp.c_str());
+    throw Fault(message);
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string message = SystemError("could not replace", path);
+    ::unlink(temp.c_str());
+    throw Fault(message);
+  }
+  SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
+}
+
+std::string Storage::ReadText(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw Fault("no file \"" + path + "\"");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Fault(SystemError("could not open", path));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw Fault(SystemError("could not read", path));
+  return std::move(text).str();
+}
+
+bool Storage::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+void Storage::Delete(const std::string& path) {
+  if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+    throw Fault(SystemError("could not delete", path));
+  }
+}
+
+std::string Storage::MoveAside(const std::string& path) {
+  if (!Exists(path)) throw Fault("no file \"" + path + "\" to move aside");
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = path + ".damaged-" + std::to_string(n);
+    // A hard link never replaces an existing file; the original name goes only once it is kept.
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    std::error_code ec;
+    if (fs::exists(aside, ec)) continue;
+    // No hard links on this file system: rename to a name that is still free.
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    throw Fault(SystemError("could not move aside", path));
+  }
+  throw Fault("could not move aside \"" + path + "\": too many damaged copies");
+}
+
+}  // namespace Velmora

@@ -1,0 +1,80 @@
+// SaveLoad: one record per file in the storage folder, "Save complete " only after a write worked.
+#include "velmora/core/save/save_load.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/storage/temp_folder.h"
+#include "velmora/host/testing/test_world.h"
+
+namespace Velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::TempFolder;
+using Testing::TestWorld;
+
+struct Progress {
+  VELMORA_RECORD(Progress)
+  int _Level = 1;
+  float _Xp = 0;
+  static void Describe(TypeBuilder<Progress>& t) {
+    t.Field("_Level", &Progress::_Level).Field("_Xp", &Progress::_Xp);
+  }
+};
+
+TEST(SaveLoad, SaveWritesTheFileThenLogsItsPath) {
+  TempFolder folder;
+  TestWorld t;
+  SaveLoad::Save(Progress{4, 12.5f}, "GameData");
+  EXPECT_EQ(TempFolder::Read(folder / "GameData.json"), R"({"_Level":4,"_Xp":12.5})");
+  EXPECT_THAT(t.LogLines(),
+              ElementsAre(HasSubstr("Save complete " + folder.Path() + "/GameData.json")));
+  EXPECT_TRUE(SaveLoad::Exists("GameData"));
+  const Progress back = SaveLoad::Load<Progress>("GameData");
+  EXPECT_EQ(back._Level, 4);
+  EXPECT_EQ(back._Xp, 12.5f);
+  SaveLoad::Delete("GameData");
+  EXPECT_FALSE(SaveLoad::Exists("GameData"));
+}
+
+TEST(SaveLoad, WithoutAWorldTheLineGoesToStandardError) {
+  TempFolder folder;
+  ASSERT_EQ(World::Current(), nullptr);
+  ::testing::internal::CaptureStderr();
+  SaveLoad::Save(Progress{}, "Loose");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Save complete " + folder.Path() + "/Loose.json\n");
+}
+
+TEST(SaveLoad, FailedWriteLogsNothing) {
+  TempFolder folder;
+  TestWorld t;
+  folder.Write("Busy.json/inside", "");
+  EXPECT_THROW(SaveLoad::Save(Progress{}, "Busy"), Fault);
+  EXPECT_THROW(SaveLoad::Save(Progress{}, "../Escape"), Fault);
+  EXPECT_TRUE(t.LogLines().empty());
+}
+
+TEST(SaveLoad, DamagedOrMissingFilesFaultAndCanBeMovedAside) {
+  TempFolder folder;
+  EXPECT_THROW(SaveLoad::Load<Progress>("GameData"), Fault);
+  const std::string texts[] = {"", "{\"_Level\":", "garbage", std::string(100000, '[')};
+  for (const std::string& text : texts) {
+    folder.Write("GameData.json", text);
+    try {
+      SaveLoad::Load<Progress>("GameData");
+      ADD_FAILURE() << text.substr(0, 20);
+    } catch (const Fault& f) {
+      EXPECT_THAT(f.what(), HasSubstr(folder.Path() + "/GameData.json: "));
+    }
+  }
+  const std::string aside = SaveLoad::MoveAside("GameData");
+  EXPECT_EQ(aside, folder.Path() + "/GameData.json.damaged-1");
+  EXPECT_EQ(TempFolder::Read(aside), std::string(100000, '['));
+  EXPECT_FALSE(SaveLoad::Exists("GameData"));
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,134 @@
+// The storage folder: checked names, atomic replacement, and damaged files kept aside.
+#include "velmora/host/storage/storage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/storage/temp_folder.h"
+#include "velmora/host/core/fault.h"
+
+namespace Velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::TempFolder;
+
+TEST(Storage, PathIsFolderSlashNameDotJson) {
+  TempFolder folder;
+  EXPECT_EQ(Storage::PathFor("GameData"), folder.Path() + "/GameData.json");
+  EXPECT_EQ(Storage::PathFor("my save.1"), folder.Path() + "/my save.1.json");
+}
+
+TEST(Storage, NamesThatCouldLeaveTheFolderAreRefused) {
+  TempFolder folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"../x", "path separator"},         {"a/b", "path separator"},
+      {"a\\b", "path separator"},         {"", "empty"},
+      {"..", "names a folder"},           {".", "names a folder"},
+      {"\x01", "control character"},      {std::string("a\0b", 3), "control character"},
+      {"tab\there", "control character"}, {std::string(201, 'a'), "longer than"},
+  };
+  for (const auto& [name, why] : cases) {
+    try {
+      Storage::PathFor(name);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const Fault& f) {
+      EXPECT_THAT(f.what(), HasSubstr(why)) << name;
+    }
+  }
+  try {
+    Storage::PathFor("\x01");
+  } catch (const Fault& f) {
+    EXPECT_STREQ(f.what(), "save name \"\\x01\" refused: it holds a control character");
+  }
+}
+
+TEST(Storage, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const std::string path = Storage::PathFor("Slot");
+  Storage::WriteText(path, "a much longer first text");
+  Storage::WriteText(path, "short");
+  EXPECT_EQ(Storage::ReadText(path), "short");
+  EXPECT_THAT(folder.Names(), ElementsAre("Slot.json"));
+}
+
+TEST(Storage, WriteMakesAMissingFolder) {
+  TempFolder folder;
+  Storage::SetFolder(folder / "nested/deeper");
+  Storage::WriteText(Storage::PathFor("A"), "{}");
+  EXPECT_EQ(TempFolder::Read(folder / "nested/deeper/A.json"), "{}");
+  Storage::SetFolder(folder.Path());
+}
+
+// Simulates a full disk: writes beyond a few bytes fail.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST(Storage, FailedWriteLeavesTheOldFileIntact) {
+  TempFolder folder;
+  const std::string path = Storage::PathFor("GameData");
+  Storage::WriteText(path, "{\"_Coin\":5}");
+  {
+    FileSizeLimit limit(16);
+    EXPECT_THROW(Storage::WriteText(path, std::string(4096, 'x')), Fault);
+  }
+  EXPECT_EQ(Storage::ReadText(path), "{\"_Coin\":5}");
+  EXPECT_THAT(folder.Names(), ElementsAre("GameData.json"));
+}
+
+TEST(Storage, FailedRenameRemovesTheTemporaryFile) {
+  TempFolder folder;
+  folder.Write("Busy.json/inside", "kept");  // the target is a folder that is not empty
+  EXPECT_THROW(Storage::WriteText(Storage::PathFor("Busy"), "{}"), Fault);
+  EXPECT_THAT(folder.Names(), ElementsAre("Busy.json"));
+  EXPECT_EQ(TempFolder::Read(folder / "Busy.json/inside"), "kept");
+}
+
+TEST(Storage, ReadExistsAndDelete) {
+  TempFolder folder;
+  const std::string path = Storage::PathFor("A");
+  EXPECT_FALSE(Storage::Exists(path));
+  EXPECT_THROW(Storage::ReadText(path), Fault);
+  EXPECT_NO_THROW(Storage::Delete(path));  // nothing to delete is fine
+  Storage::WriteText(path, "");
+  EXPECT_TRUE(Storage::Exists(path));
+  EXPECT_EQ(Storage::ReadText(path), "");
+  Storage::Delete(path);
+  EXPECT_FALSE(Storage::Exists(path));
+}
+
+TEST(Storage, MoveAsideKeepsEveryDamagedCopy) {
+  TempFolder folder;
+  const std::string path = Storage::PathFor("GameData");
+  Storage::WriteText(path, "first");
+  EXPECT_EQ(Storage::MoveAside(path), path + ".damaged-1");
+  Storage::WriteText(path, "second");
+  EXPECT_EQ(Storage::MoveAside(path), path + ".damaged-2");
+  EXPECT_FALSE(Storage::Exists(path));
+  EXPECT_EQ(Storage::ReadText(path + ".damaged-1"), "first");
+  EXPECT_EQ(Storage::ReadText(path + ".damaged-2"), "second");
+  EXPECT_THROW(Storage::MoveAside(path), Fault);
+}
+
+}  // namespace
+}  // namespace Velmora
