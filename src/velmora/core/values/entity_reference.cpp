@@ -1,0 +1,37 @@
+#include "velmora/core/values/entity_reference.h"
+
+#include "velmora/core/values/entity_variable.h"
+#include "velmora/core/values/value_reading.h"
+
+namespace Velmora {
+
+void EntityReference::Describe(TypeBuilder<EntityReference>& t) {
+  t.Field("Mode", &EntityReference::Mode)
+      .Field("Constance", &EntityReference::Constance)
+      .Field("Variable", &EntityReference::Variable)
+      .Field("LocalVariable", &EntityReference::LocalVariable);
+}
+
+Handle<Entity> EntityReference::Value() const {
+  ValueReading::DepthGuard guard("EntityReference");
+  if (Mode == 0) return Constance;
+  if (Mode == 1) {
+    if (!Variable) throw MissingReference("EntityVariable");
+    return Variable->GetSet();
+  }
+  return LocalVariable->Value();
+}
+
+void EntityReference::SetValue(Handle<Entity> value) {
+  ValueReading::DepthGuard guard("EntityReference");
+  if (Mode == 0) {
+    Constance = value;
+  } else if (Mode == 1) {
+    if (!Variable) throw MissingReference("EntityVariable");
+    Variable->Value = value;
+  } else {
+    LocalVariable->SetValue(value);
+  }
+}
+
+}  // namespace Velmora

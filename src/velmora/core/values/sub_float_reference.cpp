@@ -1,0 +1,28 @@
+#include "velmora/core/values/sub_float_reference.h"
+
+#include "velmora/core/values/float_variable.h"
+
+namespace Velmora {
+
+void SubFloatReference::Describe(TypeBuilder<SubFloatReference>& t) {
+  t.Field("Type", &SubFloatReference::Type)
+      .Field("Constance", &SubFloatReference::Constance)
+      .Field("Variable", &SubFloatReference::Variable);
+}
+
+float SubFloatReference::Value() const {
+  if (Type) return Constance;
+  if (!Variable) throw MissingReference("FloatVariable");
+  return Variable->GetSet();
+}
+
+void SubFloatReference::SetValue(float value) {
+  if (Type) {
+    Constance = value;
+    return;
+  }
+  if (!Variable) throw MissingReference("FloatVariable");
+  Variable->Value = value;
+}
+
+}  // namespace Velmora

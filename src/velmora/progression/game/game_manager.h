@@ -1,0 +1,41 @@
+#pragma once
+// The game manager: owns the player record, loads it from the save file "GameData" when created and
+// writes it back every ten seconds, after asking every sectioned manager (through _BeforSave) to
+// copy its state into its section. It is also where the hero, the boss and the main camera are
+// published. A keep-alive manager: the first one created serves for the whole run.
+#include "velmora/host/events/callback.h"
+#include "velmora/host/scene/component.h"
+#include "velmora/progression/game/game_manager_data.h"
+
+namespace Velmora {
+
+class GameManager : public Component {
+  VELMORA_OBJECT(GameManager, Component)
+  static void Describe(TypeBuilder<GameManager>& t);
+
+ public:
+  static constexpr const char* kSaveName = "GameData";
+  static constexpr float kSaveInterval = 10;
+
+  static Handle<GameManager> _Instance;
+
+  GameManagerData _Data;  // replaced by the loaded or default record at creation
+  // Only stored here, written by others: the scene's hero (a Player), the current boss (an Enemy)
+  // and the main camera.
+  Handle<Component> _Player;
+  Handle<Component> _Boss;
+  Handle<Component> _MainCam;
+  bool _IsPause = false;
+  Callback<> _BeforSave;  // each sectioned manager adds its save operation once
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  float _saveTang = 0;
+
+  void LoadRecord();
+};
+
+}  // namespace Velmora
