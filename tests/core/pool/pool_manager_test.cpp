@@ -7,6 +7,7 @@
 #include "velmora/core/pool/pool_manager.h"
 
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
 
 namespace Velmora {
@@ -158,6 +159,10 @@ TEST_F(PoolManagerTest, ASecondPoolManagerDestroysItsOwnEntityAndTheFirstKeepsSe
 TEST_F(PoolManagerTest, ADestroyedCopyLeftInAPoolMakesTheNextRequestFail) {
   t->Destroy(Request(Vector3(0)));
   EXPECT_THROW(Request(Vector3(0)), MissingReference);
+}
+
+TEST(PoolManagerTypeTest, SceneFilesCanNameIt) {
+  EXPECT_NE(TypeRegistry::Find("PoolManager"), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "velmora/core/save/game_data.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/record_json.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
 
 namespace Velmora {
@@ -213,6 +214,8 @@ TEST_F(GameDataTest, AFileFromANewerVersionLoadsAndMissingKeysKeepNewRecordValue
   EXPECT_EQ(data._FloatList[0].name, "");
   EXPECT_EQ(data._FloatList[0].scriptable, volume);
 }
+
+TEST(GameDataTypeTest, SceneFilesCanNameIt) { EXPECT_NE(TypeRegistry::Find("GameData"), nullptr); }
 
 }  // namespace
 }  // namespace Velmora

@@ -7,6 +7,7 @@
 
 #include "velmora/core/timing/disable_on_timeout.h"
 #include "velmora/core/timing/timer.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
 
 namespace Velmora {
@@ -105,6 +106,12 @@ TEST(DisableOnTimeoutTest, SwitchesItsEntityOffInTheFirstFrameThatBeginsWithTheT
       EXPECT_FALSE(e.ActiveSelf()) << c.time;
       e.SetActive(true);
     }
+  }
+}
+
+TEST(TimingTypesTest, SceneFilesCanNameThem) {
+  for (const char* name : {"Timer", "WaitTimer", "DisableOnTimeout"}) {
+    EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/storage/temp_folder.h"
 #include "velmora/host/files/record_json.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/progression/game/game_manager.h"
 
@@ -184,6 +185,10 @@ TEST(GameManagerDataTest, ANewerFileWithExtraKeysLoadsAndMissingKeysKeepTheDefau
   EXPECT_EQ(data._PlayerLevel, 1);
   EXPECT_EQ(data._GameDifficlutiMultiplyer, 1);
   EXPECT_THAT(data._ExtraData, ::testing::ElementsAre(ExtraDataClass("Pets", "")));
+}
+
+TEST(GameManagerTypeTest, SceneFilesCanNameIt) {
+  EXPECT_NE(TypeRegistry::Find("GameManager"), nullptr);
 }
 
 }  // namespace
