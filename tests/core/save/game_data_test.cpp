@@ -92,12 +92,10 @@ TEST_F(GameDataTest, ALaterRunLoadsTheFileIntoTheAssetsWithoutSaving) {
 TEST_F(GameDataTest, AtATenSecondIntervalAndHalfSecondFramesItSavesEveryTwentyOneFrames) {
   storage.Write("Settings.json", "{}");
   MakeStore();
-  // The host clamps a frame to a third of a second; a time scale of 2 gives 0.5 s frames.
-  t->GetTime().SetTimeScale(2);
   std::vector<int> savingFrames;
   for (int frame = 1; frame <= 64; ++frame) {
     const size_t before = Saves();
-    t.StepWith(0.25f);
+    t.StepWith(0.5f);
     ASSERT_EQ(t->GetTime().DeltaTime(), 0.5f);
     if (Saves() > before) savingFrames.push_back(frame);
   }

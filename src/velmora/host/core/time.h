@@ -20,7 +20,8 @@ class Time {
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   void SetMaxStepsPerFrame(int steps) { maxSteps_ = steps < 1 ? 1 : steps; }
   int MaxStepsPerFrame() const { return maxSteps_; }
-  // The longest frame the game is allowed to see; a stall beyond it slows the game down instead.
+  // The longest frame a clock-driven loop should hand to World::Step; a stall beyond it slows the
+  // game down instead. Steps with a fixed delta (headless, tests) are taken as they are.
   static constexpr float kMaxDelta = 0.3333333f;
 
  private:

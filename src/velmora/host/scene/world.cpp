@@ -201,7 +201,7 @@ void World::ProcessLoads() {
 void World::Step(float delta) {
   CurrentWorld current(this);
   if (!(delta >= 0)) delta = 0;  // also NaN
-  const float frameDelta = std::min(delta, Time::kMaxDelta) * time_.timeScale_;
+  const float frameDelta = delta * time_.timeScale_;
   time_.unscaledDelta_ = delta;
   time_.frameDelta_ = frameDelta;
   time_.delta_ = frameDelta;
