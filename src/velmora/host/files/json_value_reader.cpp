@@ -59,8 +59,9 @@ float* ComponentOf(ValueKind kind, void* value, int index) {
 
 bool IsObjectType(const TypeInfo& type) { return type.category != TypeCategory::Record; }
 
-// The field named `key` in `type` (its base chain for objects) and where it lives inside `self`.
-const FieldInfo* LocateField(const TypeInfo& type, void* self, std::string_view key, void*& where) {
+}  // namespace
+
+const FieldInfo* FindFieldOf(const TypeInfo& type, void* self, std::string_view key, void*& where) {
   if (!IsObjectType(type)) {
     for (const FieldInfo& f : type.fields) {
       if (f.name == key) {
@@ -80,8 +81,6 @@ const FieldInfo* LocateField(const TypeInfo& type, void* self, std::string_view 
   }
   return nullptr;
 }
-
-}  // namespace
 
 std::string ShortTypeName(const std::string& name) {
   const size_t colons = name.rfind("::");
@@ -316,7 +315,9 @@ bool JsonValueReader::PutDouble(const Slot& slot, double value) {
     case ValueKind::Enum:
       // 2^62: far outside every int, and exact as a double.
       if (value != std::floor(value) || std::fabs(value) > 4.6e18) {
-        return Fail("expected an integer, found " + std::to_string(value));
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return Fail("expected an integer, found " + std::string(text, end));
       }
       return PutInteger(slot, static_cast<int64_t>(value));
     case ValueKind::Float:
@@ -451,7 +452,7 @@ bool JsonValueReader::Key(const char* text, unsigned length, bool) {
     where = field->access(top.target);
     ++top.nextField;
   } else {
-    field = LocateField(record, top.target, key, where);
+    field = FindFieldOf(record, top.target, key, where);
     if (field && !IsObjectType(record))
       top.nextField = static_cast<size_t>(field - &record.fields[0]) + 1;
   }
@@ -478,6 +479,12 @@ bool JsonValueReader::EndObject(unsigned) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {
     if (--top.depth > 0) return true;
+  }
+  if (top.kind == FrameKind::Components && top.count > 0 &&
+      top.count < static_cast<size_t>(ComponentCount(top.type->kind))) {
+    top.key = nullptr;
+    return Fail("expected " + std::to_string(ComponentCount(top.type->kind)) + " numbers for a " +
+                ValueKindName(top.type->kind));
   }
   frames_.pop_back();
   return Finish();

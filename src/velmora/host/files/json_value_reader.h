@@ -107,6 +107,10 @@ class JsonValueReader {
   std::string skippedKey_;  // the unknown key whose value is being skipped
 };
 
+// The field named `key` of a record (its own fields) or of an entity, component or asset (`self` is
+// then the Object*; its base chain is searched), and where it lives inside `self`.
+const FieldInfo* FindFieldOf(const TypeInfo& type, void* self, std::string_view key, void*& where);
+
 // "Score" of "Game::Score": type names as designers know them.
 std::string ShortTypeName(const std::string& name);
 

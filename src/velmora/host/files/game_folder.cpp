@@ -1,0 +1,145 @@
+#include "velmora/host/files/game_folder.h"
+
+#include <filesystem>
+
+#include "velmora/host/core/fault.h"
+#include "velmora/host/files/folder_path.h"
+#include "velmora/host/files/json_document.h"
+#include "velmora/host/storage/storage.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGameFile = "game.json";
+
+std::string Text(const rapidjson::Value& v) {
+  return std::string(v.GetString(), v.GetStringLength());
+}
+
+// Reads game.json of `root` into the folder's name, first scene and scene list.
+void ReadGameFile(const std::string& root, std::string& name, std::string& first,
+                  std::vector<std::pair<std::string, std::string>>& scenes) {
+  const std::string source = kGameFile;
+  const auto bad = [&](const std::string& place, const std::string& message) {
+    throw Fault(source + ": " + (place.empty() ? "" : place + ": ") + message);
+  };
+  rapidjson::Document document;
+  ParseDesignerJson(document, Storage::ReadText(root + "/" + kGameFile), source);
+  if (!document.IsObject())
+    bad("", std::string("expected an object, found ") + JsonKindName(document));
+  for (auto& member : document.GetObject()) {
+    const std::string key = Text(member.name);
+    const rapidjson::Value& value = member.value;
+    if (key == "name" || key == "firstScene") {
+      if (!value.IsString())
+        bad(key, std::string("expected a string, found ") + JsonKindName(value));
+      (key == "name" ? name : first) = Text(value);
+    } else if (key == "scenes") {
+      if (!value.IsObject()) {
+        bad(key, std::string("expected an object of scene names and files, found ") +
+                     JsonKindName(value));
+      }
+      for (auto& scene : value.GetObject()) {
+        const std::string sceneName = Text(scene.name);
+        const std::string at = "scenes." + sceneName;
+        if (sceneName.empty()) bad("scenes", "a scene name cannot be empty");
+        if (!scene.value.IsString()) {
+          bad(at, std::string("expected a file path, found ") + JsonKindName(scene.value));
+        }
+        const std::string file = Text(scene.value);
+        std::string full;
+        try {
+          full = PathInFolder(root, file);
+        } catch (const Fault& fault) {
+          bad(at, fault.what());
+        }
+        if (!Storage::Exists(full)) bad(at, "\"" + file + "\": no such file in the game folder");
+        for (auto& [known, _] : scenes) {
+          if (known == sceneName) bad(at, "listed twice");
+        }
+        scenes.emplace_back(sceneName, file);
+      }
+    } else {
+      bad("", "\"" + key + "\": unknown key (expected \"name\", \"firstScene\" and \"scenes\")");
+    }
+  }
+  if (scenes.empty()) bad("", "no \"scenes\"");
+  if (first.empty()) bad("", "no \"firstScene\"");
+}
+
+}  // namespace
+
+GameFolder GameFolder::Open(const std::string& path) {
+  GameFolder game;
+  std::error_code ec;
+  const fs::path given = fs::absolute(path, ec);
+  if (ec || !fs::exists(given, ec)) throw Fault("\"" + path + "\": no such file or folder");
+  fs::path sceneFile;
+  if (fs::is_directory(given, ec)) {
+    game.root_ = given.lexically_normal().string();
+    if (!Storage::Exists(game.root_ + "/" + kGameFile)) {
+      throw Fault("\"" + path + "\": a game folder needs a " + kGameFile);
+    }
+  } else if (given.filename() == kGameFile) {
+    game.root_ = given.parent_path().lexically_normal().string();
+  } else {
+    sceneFile = given.lexically_normal();
+    fs::path root = sceneFile.parent_path();
+    for (fs::path up = root; !up.empty(); up = up.parent_path()) {
+      if (Storage::Exists((up / kGameFile).string())) {
+        root = up;
+        break;
+      }
+      if (up == up.root_path()) break;
+    }
+    game.root_ = root.string();
+  }
+  while (game.root_.size() > 1 && game.root_.back() == '/') game.root_.pop_back();
+  const bool hasGameFile = Storage::Exists(game.root_ + "/" + kGameFile);
+  if (hasGameFile) {
+    try {
+      ReadGameFile(game.root_, game.name_, game.firstScene_, game.scenes_);
+    } catch (const Fault& fault) {
+      throw Fault(game.root_ + "/" + fault.what());
+    }
+  }
+  if (!sceneFile.empty()) {
+    const std::string relative = sceneFile.lexically_relative(game.root_).generic_string();
+    std::string sceneName;
+    for (auto& [name, file] : game.scenes_) {
+      if (file == relative) sceneName = name;
+    }
+    if (sceneName.empty()) {
+      sceneName = sceneFile.stem().string();
+      for (auto& [name, file] : game.scenes_) {
+        if (name == sceneName) {
+          throw Fault("\"" + path + "\": game.json names another file \"" + sceneName + "\"");
+        }
+      }
+      game.scenes_.emplace_back(sceneName, relative);
+    }
+    game.firstScene_ = sceneName;
+  }
+  bool listed = false;
+  for (auto& [name, file] : game.scenes_) listed = listed || name == game.firstScene_;
+  if (!listed) {
+    throw Fault(game.root_ + "/" + kGameFile + ": firstScene \"" + game.firstScene_ +
+                "\" is not one of its scenes");
+  }
+  if (game.name_.empty()) game.name_ = fs::path(game.root_).filename().string();
+  return game;
+}
+
+std::shared_ptr<SceneFiles> GameFolder::Register(World& world) const {
+  auto files = std::make_shared<SceneFiles>(world, root_);
+  for (auto& [name, file] : scenes_) {
+    SceneSource source = files->SourceFor(file);
+    // The source keeps the loader alive as long as the world may load the scene.
+    world.RegisterScene(name, [files, source](World& w, Scene& scene) { source(w, scene); });
+  }
+  return files;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,518 @@
+#include "velmora/host/files/scene_files.h"
+
+#include "velmora/host/core/fault.h"
+#include "velmora/host/files/asset_library.h"
+#include "velmora/host/files/folder_path.h"
+#include "velmora/host/files/json_document.h"
+#include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/storage/storage.h"
+
+namespace Velmora {
+
+using JsonValue = rapidjson::Value;
+
+namespace {
+
+std::string Text(const JsonValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
+
+std::string Indexed(const std::string& place, const char* list, size_t index) {
+  return (place.empty() ? std::string(list) : place + "." + list) + "[" + std::to_string(index) +
+         "]";
+}
+
+const TypeInfo* ComponentTypeNamed(const std::string& name) {
+  const TypeInfo* type = TypeRegistry::Find(name);
+  return type && type->category == TypeCategory::Component ? type : nullptr;
+}
+
+}  // namespace
+
+// One file being built: its entities, its local ids, and the field values read in a second pass,
+// once every entity of the file exists (so references may point forwards).
+class FileBuild : public ReferenceResolver {
+ public:
+  FileBuild(SceneFiles& files, std::string source)
+      : files_(files), world_(files.world_), source_(std::move(source)) {}
+
+  void BuildScene(const JsonValue& document, Scene& scene) {
+    if (!document.IsObject())
+      Bad("", std::string("expected an object, found ") + JsonKindName(document));
+    for (auto& member : document.GetObject()) {
+      const std::string key = Text(member.name);
+      if (key != "entities")
+        Bad("", "\"" + key + "\": unknown key (a scene file holds \"entities\")");
+      if (!member.value.IsArray()) {
+        Bad("entities", std::string("expected an array, found ") + JsonKindName(member.value));
+      }
+      size_t index = 0;
+      for (const JsonValue& entity : member.value.GetArray()) {
+        BuildEntity(entity, nullptr, scene, Indexed("", "entities", index++), 0);
+      }
+    }
+  }
+
+  Entity& BuildTemplate(const JsonValue& document) {
+    if (!document.IsObject())
+      Bad("", std::string("expected an object, found ") + JsonKindName(document));
+    const JsonValue* entity = nullptr;
+    for (auto& member : document.GetObject()) {
+      const std::string key = Text(member.name);
+      if (key != "entity")
+        Bad("", "\"" + key + "\": unknown key (a template file holds \"entity\")");
+      entity = &member.value;
+    }
+    if (!entity) Bad("", "no \"entity\"");
+    return BuildEntity(*entity, nullptr, world_.TemplateStore(), "entity", 0);
+  }
+
+  // The second pass: designer fields, references and listeners.
+  void ReadFields() {
+    for (const FieldWork& work : work_) {
+      Component* component = work.component.TryGet();
+      if (!component) continue;
+      if (!work.fields->IsObject()) {
+        Bad(work.place + ".fields",
+            std::string("expected an object, found ") + JsonKindName(*work.fields));
+      }
+      for (auto& member : work.fields->GetObject()) ReadField(*component, member, work.place);
+    }
+  }
+
+  // After a failure: nothing this file made stays. Deferred, not immediate: the world's open
+  // creation batch still lists the new components by address until the load ends.
+  void DestroyAll() {
+    for (auto& root : roots_) {
+      if (Entity* e = root.TryGet()) world_.Destroy(*e);
+    }
+    roots_.clear();
+  }
+
+  bool Asset(std::string_view path, const ValueType& type, void* field,
+             std::string& error) override {
+    std::shared_ptr<DataAsset> asset;
+    try {
+      asset = AssetLibrary::Load(files_.Folder(), std::string(path));
+    } catch (const Fault& fault) {
+      error = fault.what();
+      return false;
+    }
+    if (!type.setAsset(field, asset)) {
+      error = "\"" + std::string(path) + "\" is a " + asset->Type().name + ", not a " +
+              ShortTypeName(type.refTargetName);
+      return false;
+    }
+    return true;
+  }
+
+  bool Object(std::string_view reference, const ValueType& type, void* field,
+              std::string& error) override {
+    Entity* entity = ResolveEntity(reference, error);
+    if (!entity) return false;
+    if (type.kind == ValueKind::EntityRef) return type.setRef(field, entity->Id());
+    for (size_t i = 0; i < entity->ComponentCount(); ++i) {
+      if (type.setRef(field, entity->ComponentAt(i).Id())) return true;
+    }
+    error = "\"" + std::string(reference) + "\" has no " + ShortTypeName(type.refTargetName);
+    return false;
+  }
+
+ private:
+  struct FieldWork {
+    Handle<Component> component;
+    const JsonValue* fields;
+    std::string place;
+  };
+
+  [[noreturn]] void Bad(const std::string& place, const std::string& message) const {
+    throw Fault(source_ + ": " + (place.empty() ? "" : place + ": ") + message);
+  }
+
+  std::string RequireString(const JsonValue& v, const std::string& place) const {
+    if (!v.IsString()) Bad(place, std::string("expected a string, found ") + JsonKindName(v));
+    return Text(v);
+  }
+  bool RequireBool(const JsonValue& v, const std::string& place) const {
+    if (!v.IsBool()) Bad(place, std::string("expected true or false, found ") + JsonKindName(v));
+    return v.GetBool();
+  }
+
+  Vector3 ReadVector3(const JsonValue& v, Vector3 value, const std::string& place) {
+    JsonValueReader reader(*ValueTypeOf<Vector3>(), &value, *this);
+    reader.RefuseUnknownKeys();
+    ReadDocumentValue(v, reader, source_, place);
+    return value;
+  }
+
+  // A copy of a template file's entity, placed as a root of `scene` or under `parent`.
+  Entity& CopyTemplate(const JsonValue& path, Entity* parent, Scene& scene,
+                       const std::string& place) {
+    const std::string file = RequireString(path, place + ".template");
+    Entity* original = nullptr;
+    try {
+      original = &files_.TemplateFor(file, true);
+    } catch (const Fault& fault) {
+      Bad(place + ".template", fault.what());
+    }
+    if (parent) return world_.Instantiate(*original, parent);
+    // Copied under a holder of the right scene, then made a root of it, in file order.
+    Entity& holder = world_.CreateEntityIn(scene, "holder");
+    Entity& copy = world_.Instantiate(*original, &holder);
+    copy.SetParent(nullptr, false);
+    world_.DestroyImmediate(holder);
+    return copy;
+  }
+
+  Entity& BuildEntity(const JsonValue& json, Entity* parent, Scene& scene, const std::string& place,
+                      int depth) {
+    if (!json.IsObject())
+      Bad(place, std::string("expected an object, found ") + JsonKindName(json));
+    if (depth > SceneFiles::kMaxDepth) {
+      Bad(place,
+          "children nested deeper than " + std::to_string(SceneFiles::kMaxDepth) + " levels");
+    }
+    const JsonValue* templatePath = json.HasMember("template") ? &json["template"] : nullptr;
+    Entity* made = nullptr;
+    if (templatePath) {
+      made = &CopyTemplate(*templatePath, parent, scene, place);
+    } else if (parent) {
+      made = &world_.CreateEntity("Entity", parent);
+    } else {
+      made = &world_.CreateEntityIn(scene, "Entity");
+    }
+    Entity& entity = *made;
+    if (!parent) roots_.emplace_back(entity);
+
+    const JsonValue* components = nullptr;
+    const JsonValue* children = nullptr;
+    for (auto& member : json.GetObject()) {
+      const std::string key = Text(member.name);
+      const JsonValue& value = member.value;
+      const std::string at = place + "." + key;
+      if (key == "template") {
+        continue;
+      } else if (key == "id") {
+        const std::string id = RequireString(value, at);
+        if (id.empty()) Bad(at, "an id cannot be empty");
+        if (!ids_.emplace(id, Handle<Entity>(entity)).second) {
+          Bad(at, "\"" + id + "\" is the id of another entity in this file");
+        }
+      } else if (key == "name") {
+        entity.SetName(RequireString(value, at));
+      } else if (key == "tag") {
+        entity.SetTag(RequireString(value, at));
+      } else if (key == "layer") {
+        if (!value.IsInt() || value.GetInt() < 0 || value.GetInt() > 31) {
+          Bad(at, "expected a layer number from 0 to 31");
+        }
+        entity.SetLayer(value.GetInt());
+      } else if (key == "active") {
+        entity.SetActive(RequireBool(value, at));
+      } else if (key == "position") {
+        Transform& t = entity.GetTransform();
+        t.SetLocalPosition(ReadVector3(value, t.LocalPosition(), at));
+      } else if (key == "rotation") {
+        Transform& t = entity.GetTransform();
+        t.SetLocalEulerAngles(ReadVector3(value, Vector3(0), at));
+      } else if (key == "scale") {
+        Transform& t = entity.GetTransform();
+        t.SetLocalScale(ReadVector3(value, t.LocalScale(), at));
+      } else if (key == "components") {
+        components = &value;
+      } else if (key == "children") {
+        children = &value;
+      } else {
+        Bad(place, "\"" + key + "\": unknown key of an entity");
+      }
+    }
+    if (components) BuildComponents(*components, entity, templatePath != nullptr, place);
+    if (children) {
+      if (!children->IsArray()) {
+        Bad(place + ".children",
+            std::string("expected an array, found ") + JsonKindName(*children));
+      }
+      size_t index = 0;
+      for (const JsonValue& child : children->GetArray()) {
+        BuildEntity(child, &entity, scene, Indexed(place, "children", index++), depth + 1);
+      }
+    }
+    return entity;
+  }
+
+  void BuildComponents(const JsonValue& list, Entity& entity, bool isCopy,
+                       const std::string& place) {
+    if (!list.IsArray()) {
+      Bad(place + ".components", std::string("expected an array, found ") + JsonKindName(list));
+    }
+    std::map<const TypeInfo*, size_t> seen;  // a copy's n-th entry of a type overrides its n-th
+    size_t index = 0;
+    for (const JsonValue& json : list.GetArray()) {
+      const std::string at = Indexed(place, "components", index++);
+      if (!json.IsObject()) Bad(at, std::string("expected an object, found ") + JsonKindName(json));
+      if (!json.HasMember("type")) Bad(at, "no \"type\"");
+      const std::string typeName = RequireString(json["type"], at + ".type");
+      const std::string named = at + " \"" + typeName + "\"";
+      const TypeInfo* type = ComponentTypeNamed(typeName);
+      if (!type) Bad(named, "unknown component type");
+      if (!type->createObject) Bad(named, "a component type files cannot make");
+      Component* component = nullptr;
+      if (isCopy) {
+        size_t wanted = seen[type]++;
+        for (size_t i = 0; i < entity.ComponentCount() && !component; ++i) {
+          Component& c = entity.ComponentAt(i);
+          if (&c.Type() == type && wanted-- == 0) component = &c;
+        }
+      }
+      if (!component) component = &entity.AddComponent(*type);
+      for (auto& member : json.GetObject()) {
+        const std::string key = Text(member.name);
+        if (key == "type") continue;
+        if (key == "enabled") {
+          component->SetEnabled(RequireBool(member.value, named + ".enabled"));
+        } else if (key == "fields") {
+          work_.push_back({Handle<Component>(component), &member.value, named});
+        } else {
+          Bad(named,
+              "\"" + key + "\": unknown key of a component (\"type\", \"enabled\", \"fields\")");
+        }
+      }
+    }
+  }
+
+  void ReadField(Component& component, const JsonValue::Member& member, const std::string& place) {
+    const std::string key = Text(member.name);
+    const TypeInfo& type = component.Type();
+    void* where = nullptr;
+    const FieldInfo* field =
+        FindFieldOf(type, static_cast<Velmora::Object*>(&component), key, where);
+    if (!field) Bad(place, "\"" + key + "\": unknown field of " + type.name);
+    const std::string at = place + "." + key;
+    if (!field->designer) Bad(at, "a run-time field, not set in files");
+    if (field->type->kind == ValueKind::Event) {
+      ReadListeners(member.value, *field->type->event(where), at);
+      return;
+    }
+    JsonValueReader reader(*field->type, where, *this);
+    reader.RefuseUnknownKeys();
+    ReadDocumentValue(member.value, reader, source_, at);
+  }
+
+  // "#id", a template file ("templates/bullet.json"), or a path of names from a root of this file.
+  Entity* ResolveEntity(std::string_view reference, std::string& error) {
+    const std::string text(reference);
+    if (text.empty()) {
+      error = "an empty reference (use null for none)";
+      return nullptr;
+    }
+    if (text[0] == '#') {
+      auto it = ids_.find(text.substr(1));
+      Entity* found = it == ids_.end() ? nullptr : it->second.TryGet();
+      if (!found) error = "no entity has the id \"" + text.substr(1) + "\" in this file";
+      return found;
+    }
+    if (text.size() > 5 && text.compare(text.size() - 5, 5, ".json") == 0) {
+      try {
+        return &files_.TemplateFor(text, false);
+      } catch (const Fault& fault) {
+        error = fault.what();
+        return nullptr;
+      }
+    }
+    const size_t slash = text.find('/');
+    const std::string first = text.substr(0, slash);
+    for (auto& root : roots_) {
+      Entity* e = root.TryGet();
+      if (!e || e->Name() != first) continue;
+      if (slash == std::string::npos) return e;
+      if (Entity* child = e->FindChild(text.substr(slash + 1))) return child;
+    }
+    error = "no entity \"" + text + "\" in this file";
+    return nullptr;
+  }
+
+  Entity& RequireEntity(const JsonValue& v, const std::string& place) {
+    const std::string reference = RequireString(v, place);
+    std::string error;
+    Entity* entity = ResolveEntity(reference, error);
+    if (!entity) Bad(place, error);
+    return *entity;
+  }
+
+  Velmora::Object& PickComponent(Entity& entity, const JsonValue& v, const std::string& place) {
+    const std::string name = RequireString(v, place);
+    const TypeInfo* type = ComponentTypeNamed(name);
+    if (!type) Bad(place, "\"" + name + "\": unknown component type");
+    for (size_t i = 0; i < entity.ComponentCount(); ++i) {
+      if (entity.ComponentAt(i).Type().IsA(*type)) return entity.ComponentAt(i);
+    }
+    Bad(place, "\"" + entity.Name() + "\" has no " + name);
+  }
+
+  void ReadListeners(const JsonValue& list, BoundEventBase& event, const std::string& place) {
+    if (!list.IsArray())
+      Bad(place, std::string("expected an array of listeners, found ") + JsonKindName(list));
+    std::vector<BoundListener> listeners;
+    size_t index = 0;
+    for (const JsonValue& json : list.GetArray()) {
+      const std::string at = place + "[" + std::to_string(index++) + "]";
+      if (!json.IsObject()) Bad(at, std::string("expected an object, found ") + JsonKindName(json));
+      if (!json.HasMember("target")) Bad(at, "no \"target\"");
+      if (!json.HasMember("operation")) Bad(at, "no \"operation\"");
+      for (auto& member : json.GetObject()) {
+        const std::string key = Text(member.name);
+        if (key != "target" && key != "component" && key != "operation" && key != "argument" &&
+            key != "dynamic") {
+          Bad(at, "\"" + key + "\": unknown key of a listener");
+        }
+      }
+      Entity& entity = RequireEntity(json["target"], at + ".target");
+      Velmora::Object* target = &entity;
+      if (json.HasMember("component"))
+        target = &PickComponent(entity, json["component"], at + ".component");
+      BoundListener listener;
+      listener.target = target->Id();
+      listener.operation = RequireString(json["operation"], at + ".operation");
+      const OperationInfo* operation = target->Type().FindOperation(listener.operation);
+      if (!operation) {
+        Bad(at + ".operation",
+            target->Type().name + " has no operation \"" + listener.operation + "\"");
+      }
+      if (json.HasMember("dynamic"))
+        listener.dynamic = RequireBool(json["dynamic"], at + ".dynamic");
+      if (json.HasMember("argument"))
+        listener.argument = ReadArgument(json["argument"], at + ".argument");
+      if (!listener.dynamic && listener.argument.kind != operation->argument) {
+        Bad(at + ".argument", listener.operation + " takes " + ArgumentName(operation->argument) +
+                                  ", the listener gives " + ArgumentName(listener.argument.kind));
+      }
+      listeners.push_back(std::move(listener));
+    }
+    event.Listeners() = std::move(listeners);
+  }
+
+  static std::string ArgumentName(ArgumentKind kind) {
+    return kind == ArgumentKind::None ? "no argument" : std::string("a ") + ArgumentKindName(kind);
+  }
+
+  Argument ReadArgument(const JsonValue& json, const std::string& place) {
+    if (!json.IsObject())
+      Bad(place, std::string("expected an object, found ") + JsonKindName(json));
+    if (!json.HasMember("kind")) Bad(place, "no \"kind\"");
+    for (auto& member : json.GetObject()) {
+      const std::string key = Text(member.name);
+      if (key != "kind" && key != "value" && key != "component") {
+        Bad(place,
+            "\"" + key + "\": unknown key of an argument (\"kind\", \"value\", \"component\")");
+      }
+    }
+    const std::string kind = RequireString(json["kind"], place + ".kind");
+    if (kind == "none") return Argument::None();
+    if (!json.HasMember("value")) Bad(place, "no \"value\"");
+    const JsonValue& value = json["value"];
+    const std::string at = place + ".value";
+    if (kind == "bool") return Argument::Bool(RequireBool(value, at));
+    if (kind == "int") {
+      if (!value.IsInt()) Bad(at, std::string("expected an int, found ") + JsonKindName(value));
+      return Argument::Int(value.GetInt());
+    }
+    if (kind == "float") {
+      float f = 0;
+      JsonValueReader reader(*ValueTypeOf<float>(), &f, *this);
+      ReadDocumentValue(value, reader, source_, at);
+      return Argument::Float(f);
+    }
+    if (kind == "string") return Argument::String(RequireString(value, at));
+    if (kind == "object") {
+      Entity& entity = RequireEntity(value, at);
+      if (json.HasMember("component")) {
+        return Argument::ObjectRef(
+            PickComponent(entity, json["component"], place + ".component").Id());
+      }
+      return Argument::ObjectRef(entity.Id());
+    }
+    if (kind == "asset") {
+      const std::string path = RequireString(value, at);
+      try {
+        return Argument::AssetRef(AssetLibrary::Load(files_.Folder(), path));
+      } catch (const Fault& fault) {
+        Bad(at, fault.what());
+      }
+    }
+    Bad(place + ".kind",
+        "\"" + kind + "\": expected none, bool, int, float, string, object or asset");
+  }
+
+  SceneFiles& files_;
+  World& world_;
+  std::string source_;
+  std::map<std::string, Handle<Entity>> ids_;
+  std::vector<Handle<Entity>> roots_;
+  std::vector<FieldWork> work_;
+};
+
+SceneFiles::SceneFiles(World& world, std::string folder)
+    : world_(world), folder_(std::move(folder)) {}
+
+namespace {
+
+void ReadDocument(rapidjson::Document& document, const std::string& folder,
+                  const std::string& path) {
+  const std::string full = PathInFolder(folder, path);
+  if (!Storage::Exists(full)) throw Fault(path + ": no such file in the game folder");
+  ParseDesignerJson(document, Storage::ReadText(full), path);
+}
+
+}  // namespace
+
+void SceneFiles::LoadScene(Scene& scene, const std::string& path) {
+  rapidjson::Document document;
+  ReadDocument(document, folder_, path);
+  FileBuild build(*this, path);
+  try {
+    build.BuildScene(document, scene);
+    build.ReadFields();
+  } catch (...) {
+    build.DestroyAll();
+    throw;
+  }
+}
+
+SceneSource SceneFiles::SourceFor(const std::string& path) {
+  return [this, path](World&, Scene& scene) {
+    try {
+      LoadScene(scene, path);
+      lastError_.clear();
+    } catch (const std::exception& e) {
+      lastError_ = e.what();
+      throw;  // the world logs it as the scene's one error
+    }
+  };
+}
+
+Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
+
+Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete) {
+  if (auto it = templates_.find(path); it != templates_.end()) {
+    if (!it->second.root.IsSet() || (needComplete && !it->second.complete)) {
+      throw Fault(path + ": the template holds a copy of itself");
+    }
+    if (Entity* root = it->second.root.TryGet()) return *root;
+    templates_.erase(it);  // destroyed since: load it again
+  }
+  rapidjson::Document document;
+  ReadDocument(document, folder_, path);
+  templates_[path] = {};  // loading: a copy of itself inside it is refused
+  FileBuild build(*this, path);
+  try {
+    Entity& root = build.BuildTemplate(document);
+    templates_[path].root = root;  // fields may refer to it (or to templates that refer back)
+    build.ReadFields();
+    templates_[path].complete = true;
+    return root;
+  } catch (...) {
+    templates_.erase(path);
+    build.DestroyAll();
+    throw;
+  }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,51 @@
+#pragma once
+// Builds scenes and templates from the JSON files of one game folder (format: docs/files.md). A bad
+// file gives one Fault naming the file and the place in it, e.g.
+//   scenes/arena.json: entities[2].components[0] "Healt": unknown component type
+// and leaves nothing of that scene or template behind.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "velmora/host/scene/world.h"
+
+namespace Velmora {
+
+class SceneFiles {
+ public:
+  // `folder` is the game folder every path in the files is relative to.
+  SceneFiles(World& world, std::string folder);
+
+  const std::string& Folder() const { return folder_; }
+  World& GetWorld() const { return world_; }
+
+  // Builds the scene file `path` into `scene`. Call it from a scene source, so the world runs the
+  // create, enable and scene-loaded hooks afterwards. Throws a Fault; the scene is then left empty.
+  void LoadScene(Scene& scene, const std::string& path);
+  // A scene source that builds `path` and records any failure in LastError().
+  SceneSource SourceFor(const std::string& path);
+
+  // The entity of a template file, in the world's template store, loaded on first use.
+  Entity& Template(const std::string& path);
+
+  // The message of the last failed scene load through SourceFor ("" when the last one worked).
+  const std::string& LastError() const { return lastError_; }
+
+  // Deepest entity nesting a file may use.
+  static constexpr int kMaxDepth = 200;
+
+ private:
+  friend class FileBuild;
+  struct TemplateEntry {
+    Handle<Entity> root;
+    bool complete = false;  // its fields are read: it may be copied
+  };
+  Entity& TemplateFor(const std::string& path, bool needComplete);
+
+  World& world_;
+  std::string folder_;
+  std::map<std::string, TemplateEntry> templates_;
+  std::string lastError_;
+};
+
+}  // namespace Velmora
