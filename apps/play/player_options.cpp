@@ -1,0 +1,70 @@
+#include "player_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace Velmora {
+
+const char* const kPlayerUsage =
+    "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
+    "[--data-dir DIR] [--log FILE]";
+
+namespace {
+
+template <class N>
+N ParseNumber(const std::string& option, const char* text) {
+  N value{};
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, value);
+  if (ec != std::errc() || ptr != end || ptr == text) {
+    throw UsageError(option + " needs a number, not \"" + text + "\"");
+  }
+  return value;
+}
+
+}  // namespace
+
+PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
+  PlayerOptions options;
+  bool havePath = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> const char* {
+      if (i + 1 >= argc) throw UsageError(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      options.frames = ParseNumber<int64_t>(arg, value());
+      if (options.frames < 0) throw UsageError("--frames cannot be negative");
+    } else if (arg == "--delta") {
+      options.delta = ParseNumber<float>(arg, value());
+      if (!(options.delta > 0) || !std::isfinite(options.delta)) {
+        throw UsageError("--delta needs a positive number of seconds");
+      }
+    } else if (arg == "--seed") {
+      options.seed = ParseNumber<uint64_t>(arg, value());
+    } else if (arg == "--data-dir") {
+      options.dataDir = value();
+      if (options.dataDir.empty()) throw UsageError("--data-dir needs a folder");
+    } else if (arg == "--log") {
+      options.logFile = value();
+      if (options.logFile.empty()) throw UsageError("--log needs a file");
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("unknown option \"" + arg + "\"");
+    } else if (havePath) {
+      throw UsageError("one PATH only (got \"" + options.path + "\" and \"" + arg + "\")");
+    } else {
+      options.path = arg;
+      havePath = true;
+    }
+  }
+  if (!havePath && !options.help) throw UsageError("no PATH: give a scene file or a game folder");
+  return options;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,38 @@
+#pragma once
+// One run of the player: open the game, load its first scene, step the frames, report.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "player_options.h"
+#include "velmora/host/files/scene_files.h"
+#include "velmora/host/scene/world.h"
+
+namespace Velmora {
+
+class PlayerSession {
+ public:
+  explicit PlayerSession(PlayerOptions options);
+  ~PlayerSession();
+  PlayerSession(const PlayerSession&) = delete;
+  PlayerSession& operator=(const PlayerSession&) = delete;
+
+  // Opens the game folder, registers its scenes and loads the first one. Throws a Fault (or
+  // another std::exception) with a message for the user when PATH or a file is bad.
+  void Load();
+  // Steps the frames at the fixed delta and returns the summary line.
+  std::string Run();
+
+  World& GetWorld() { return *world_; }
+  const PlayerOptions& Options() const { return options_; }
+
+ private:
+  void WriteLine(const std::string& line);
+
+  PlayerOptions options_;
+  std::unique_ptr<World> world_;
+  std::shared_ptr<SceneFiles> files_;
+  std::FILE* log_ = stdout;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,126 @@
+// The built velmora-play: the command line, the summary line, and one clear message with exit code
+// 2 for a bad PATH, option or file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "host/storage/temp_folder.h"
+
+namespace Velmora {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Testing::TempFolder;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome Play(const TempFolder& scratch, const std::string& arguments) {
+  const std::string out = scratch / "stdout.txt", err = scratch / "stderr.txt";
+  const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' " + arguments + " >'" +
+                              out + "' 2>'" + err + "' </dev/null";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(out),
+          TempFolder::Read(err)};
+}
+
+class Player : public ::testing::Test {
+ protected:
+  Player() {
+    game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
+    game.Write("scenes/main.json",
+               R"({"entities": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C"}]})");
+  }
+  TempFolder scratch{false};
+  TempFolder game{false};
+};
+
+TEST_F(Player, RunsTheFirstSceneAndEndsWithTheSummary) {
+  const Outcome run = Play(scratch, "'" + game.Path() + "' --headless");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "frames 600, simulated 10 s, live entities 3, faults 0\n");
+  EXPECT_EQ(run.err, "");
+
+  const Outcome timed = Play(scratch, "'" + game.Path() + "' --frames 25 --delta 0.1 --seed 7");
+  EXPECT_EQ(timed.out, "frames 25, simulated 2.5 s, live entities 3, faults 0\n");
+}
+
+TEST_F(Player, PlaysALoneSceneFileAndWritesTheLogToAFile) {
+  game.Write("scenes/broken.json", R"({"entities": [{"name": "X"}]})");
+  const std::string log = scratch / "run.log";
+  const Outcome run =
+      Play(scratch, "'" + (game / "scenes/broken.json") + "' --frames 3 --log '" + log + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "frames 3, simulated 0.05 s, live entities 1, faults 0\n");
+  EXPECT_EQ(TempFolder::Read(log), run.out);
+}
+
+TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "no PATH"},
+      {"'" + game.Path() + "' --frames", "--frames needs a value"},
+      {"'" + game.Path() + "' --frames ten", "--frames needs a number, not \"ten\""},
+      {"'" + game.Path() + "' --frames -1", "--frames cannot be negative"},
+      {"'" + game.Path() + "' --delta 0", "--delta needs a positive number"},
+      {"'" + game.Path() + "' --seed -3", "--seed needs a number"},
+      {"'" + game.Path() + "' --fast", "unknown option \"--fast\""},
+      {"'" + game.Path() + "' other", "one PATH only"},
+      {"'" + (game / "missing") + "'", "no such file or folder"},
+      {"'" + scratch.Path() + "'", "a game folder needs a game.json"},
+      {"'" + game.Path() + "' --log '" + (game / "no/such/dir/log") + "'", "cannot write the log"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const Outcome run = Play(scratch, arguments);
+    EXPECT_EQ(run.code, 2) << arguments;
+    EXPECT_THAT(run.err, StartsWith("velmora-play: ")) << arguments;
+    EXPECT_THAT(run.err, HasSubstr(message)) << arguments;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "") << arguments;
+  }
+}
+
+TEST_F(Player, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
+  game.Write("scenes/main.json", R"({"entities": [{"name": "A"},
+      {"name": "B", "components": [{"type": "Healt"}]}]})");
+  const Outcome run = Play(scratch, "'" + game.Path() + "'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err,
+            "velmora-play: scenes/main.json: entities[1].components[0] \"Healt\": unknown "
+            "component type\n");
+}
+
+TEST_F(Player, KeyValueStoreAutosavesIntoTheDataFolder) {
+  game.Write("values/volume.json", R"({"type": "FloatVariable", "fields": {"Value": 0.25}})");
+  game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
+      {"type": "GameData", "fields": {
+        "_SaveFileName": "Settings",
+        "_Data": {"_FloatList": [{"name": "volume", "defaultValue": 0.5,
+                                  "scriptable": "values/volume.json"}]},
+        "_AutoSaveLoad": {"IsConstant": true, "Constance": true},
+        "_AutoSaveInterval": {"Mode": 0, "FloatValue": 10}}}]}]})");
+  TempFolder data(false);
+  const Outcome run =
+      Play(scratch, "'" + game.Path() + "' --frames 1300 --data-dir '" + data.Path() + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  // The first frame writes the defaults; then a save every 10 seconds.
+  const std::string saved = "Save complete " + data.Path() + "/Settings.json\n";
+  size_t saves = 0;
+  for (size_t at = run.out.find(saved); at != std::string::npos; at = run.out.find(saved, at + 1)) {
+    ++saves;
+  }
+  EXPECT_EQ(saves, 3u) << run.out;
+  EXPECT_THAT(run.out, EndsWith("frames 1300, simulated 21.66667 s, live entities 1, faults 0\n"));
+  EXPECT_EQ(TempFolder::Read(data / "Settings.json"),
+            R"({"_StringList":[],"_FloatList":[{"name":"volume","value":0.5,"defaultValue":0.5,)"
+            R"("scriptable":"values/volume.json"}],"_IntList":[],"_BoolList":[]})");
+}
+
+}  // namespace
+}  // namespace Velmora
