@@ -1,6 +1,7 @@
-// The cost of the world's hook dispatch against calling the same virtual function on the same objects
-// in a plain loop. Reported per hook call, with their ratio (goal: at most 1.2). This file is built
-// without speculative devirtualisation, so the plain loop makes a real virtual call, as the world does.
+// The cost of the world's hook dispatch against calling the same virtual function on the same
+// objects in a plain loop. Reported per hook call, with their ratio (goal: at most 1.2). This file
+// is built without speculative devirtualisation, so the plain loop makes a real virtual call, as
+// the world does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

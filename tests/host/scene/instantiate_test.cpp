@@ -14,12 +14,12 @@ using Testing::TestWorld;
 struct Shooter : Component {
   VELMORA_OBJECT(Shooter, Component)
   float _Speed = 1;
-  Handle<Entity> _FirePoint;             // inside the template
-  Handle<Entity> _Target;                // outside
-  std::vector<Handle<Entity>> _Points;   // mixed
+  Handle<Entity> _FirePoint;            // inside the template
+  Handle<Entity> _Target;               // outside
+  std::vector<Handle<Entity>> _Points;  // mixed
   BoundEvent<> _OnFire;
-  int _shots = 0;                        // run-time
-  Callback<> onHit;                      // run-time listeners
+  int _shots = 0;    // run-time
+  Callback<> onHit;  // run-time listeners
   int enabledAt = -1;
   Vector3 positionAtEnable{};
   void OnEnable() override { positionAtEnable = GetTransform().Position(); }

@@ -1,4 +1,5 @@
-// The hook contract: order at load and within a frame, activation, creation during a frame, destroy.
+// The hook contract: order at load and within a frame, activation, creation during a frame,
+// destroy.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

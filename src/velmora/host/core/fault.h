@@ -1,6 +1,7 @@
 #pragma once
-// The one exception base of the error rule: a missing reference, an index out of range, invalid input
-// and the like throw a Fault; the host catches it at every dispatch point, logs one line and carries on.
+// The one exception base of the error rule: a missing reference, an index out of range, invalid
+// input and the like throw a Fault; the host catches it at every dispatch point, logs one line and
+// carries on.
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,8 @@ class MissingReference : public Fault {
 class IndexOutOfRange : public Fault {
  public:
   IndexOutOfRange(long long index, long long size)
-      : Fault("index " + std::to_string(index) + " out of range (size " + std::to_string(size) + ")") {}
+      : Fault("index " + std::to_string(index) + " out of range (size " + std::to_string(size) +
+              ")") {}
 };
 
 // Bounds-checked element access that raises the error rule instead of undefined behaviour.

@@ -1,6 +1,6 @@
 #pragma once
-// Weak, generation-checked references. Reading through a missing handle throws MissingReference, which
-// the host turns into one fault line; testing a handle (`if (h)`) never throws.
+// Weak, generation-checked references. Reading through a missing handle throws MissingReference,
+// which the host turns into one fault line; testing a handle (`if (h)`) never throws.
 #include <string>
 #include <type_traits>
 

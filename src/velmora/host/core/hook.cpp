@@ -5,10 +5,12 @@ namespace Velmora {
 const char* HookName(Hook hook) {
   switch (hook) {
 #define VELMORA_HOOK_NAME(kind, method) \
-  case Hook::kind: return #method;
+  case Hook::kind:                      \
+    return #method;
     VELMORA_HOOK_KINDS(VELMORA_HOOK_NAME)
 #undef VELMORA_HOOK_NAME
-    case Hook::Count: break;
+    case Hook::Count:
+      break;
   }
   return "?";
 }

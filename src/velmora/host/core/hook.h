@@ -6,27 +6,27 @@
 
 namespace Velmora {
 
-#define VELMORA_HOOK_KINDS(X)                \
-  X(Create, OnCreate)                        \
-  X(Enable, OnEnable)                        \
-  X(Disable, OnDisable)                      \
-  X(Destroy, OnDestroy)                      \
-  X(FirstFrame, OnFirstFrame)                \
-  X(Frame, OnFrame)                          \
-  X(LateFrame, OnLateFrame)                  \
-  X(PhysicsStep, OnPhysicsStep)              \
-  X(TriggerEnter2D, OnTriggerEnter2D)        \
-  X(TriggerStay2D, OnTriggerStay2D)          \
-  X(TriggerExit2D, OnTriggerExit2D)          \
-  X(TriggerEnter3D, OnTriggerEnter3D)        \
-  X(TriggerStay3D, OnTriggerStay3D)          \
-  X(TriggerExit3D, OnTriggerExit3D)          \
-  X(CollisionEnter2D, OnCollisionEnter2D)    \
-  X(CollisionExit2D, OnCollisionExit2D)      \
-  X(CollisionEnter3D, OnCollisionEnter3D)    \
-  X(CollisionExit3D, OnCollisionExit3D)      \
-  X(BecameVisible, OnBecameVisible)          \
-  X(BecameInvisible, OnBecameInvisible)      \
+#define VELMORA_HOOK_KINDS(X)             \
+  X(Create, OnCreate)                     \
+  X(Enable, OnEnable)                     \
+  X(Disable, OnDisable)                   \
+  X(Destroy, OnDestroy)                   \
+  X(FirstFrame, OnFirstFrame)             \
+  X(Frame, OnFrame)                       \
+  X(LateFrame, OnLateFrame)               \
+  X(PhysicsStep, OnPhysicsStep)           \
+  X(TriggerEnter2D, OnTriggerEnter2D)     \
+  X(TriggerStay2D, OnTriggerStay2D)       \
+  X(TriggerExit2D, OnTriggerExit2D)       \
+  X(TriggerEnter3D, OnTriggerEnter3D)     \
+  X(TriggerStay3D, OnTriggerStay3D)       \
+  X(TriggerExit3D, OnTriggerExit3D)       \
+  X(CollisionEnter2D, OnCollisionEnter2D) \
+  X(CollisionExit2D, OnCollisionExit2D)   \
+  X(CollisionEnter3D, OnCollisionEnter3D) \
+  X(CollisionExit3D, OnCollisionExit3D)   \
+  X(BecameVisible, OnBecameVisible)       \
+  X(BecameInvisible, OnBecameInvisible)   \
   X(SceneLoaded, OnSceneLoaded)
 
 enum class Hook : uint32_t {
@@ -40,7 +40,8 @@ constexpr uint32_t HookBit(Hook hook) { return 1u << static_cast<uint32_t>(hook)
 
 const char* HookName(Hook hook);
 
-// Reads which hooks a type overrides. A friend of every reflected type, so hooks may stay protected.
+// Reads which hooks a type overrides. A friend of every reflected type, so hooks may stay
+// protected.
 struct HookProbe {
   template <class T>
   static constexpr uint32_t MaskOf() {

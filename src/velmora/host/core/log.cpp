@@ -6,7 +6,8 @@ namespace Velmora {
 
 void Log::Fault(const std::string& component, const std::string& hook, const std::string& entity,
                 const std::string& message) {
-  Write(LogLevel::Fault, "Fault in " + component + "." + hook + " on \"" + entity + "\": " + message);
+  Write(LogLevel::Fault,
+        "Fault in " + component + "." + hook + " on \"" + entity + "\": " + message);
 }
 
 void Log::Write(LogLevel level, std::string text) {
@@ -22,9 +23,9 @@ void Log::Write(LogLevel level, std::string text) {
 bool Log::Contains(const std::string& fragment) const { return CountContaining(fragment) > 0; }
 
 size_t Log::CountContaining(const std::string& fragment) const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(),
+                    [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; }));
 }
 
 void Log::Clear() {
@@ -34,10 +35,14 @@ void Log::Clear() {
 
 const char* Log::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Fault: return "fault";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Fault:
+      return "fault";
   }
   return "?";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Every entity, component and data asset is an Object with a generation-checked id. Handles keep ids, never
-// pointers, so a destroyed object reads as missing from the moment it is destroyed.
+// Every entity, component and data asset is an Object with a generation-checked id. Handles keep
+// ids, never pointers, so a destroyed object reads as missing from the moment it is destroyed.
 #include <cstdint>
 #include <string>
 
@@ -25,7 +25,8 @@ class Object {
 
   // The id this object was born with; it stays the same after the object is retired.
   ObjectId Id() const { return id_; }
-  // False once the object was destroyed (even while its memory still waits for the end of the frame).
+  // False once the object was destroyed (even while its memory still waits for the end of the
+  // frame).
   bool IsAlive() const;
 
   virtual const TypeInfo& Type() const = 0;

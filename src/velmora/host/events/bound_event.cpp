@@ -22,7 +22,8 @@ void BoundEventBase::InvokeDesigner(const Argument* dynamicArgument) const {
     if (!target) continue;
     const OperationInfo* op = target->Type().FindOperation(listener.operation);
     if (!op) {
-      throw Fault("\"" + target->Type().name + "\" has no operation \"" + listener.operation + "\"");
+      throw Fault("\"" + target->Type().name + "\" has no operation \"" + listener.operation +
+                  "\"");
     }
     const Argument& argument =
         listener.dynamic && dynamicArgument ? *dynamicArgument : listener.argument;

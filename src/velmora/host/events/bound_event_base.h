@@ -1,6 +1,6 @@
 #pragma once
-// The designer side of a bound event: listeners set in scene data, each a target, an operation and a
-// static argument. Typed events (BoundEvent<...>) add run-time listeners on top.
+// The designer side of a bound event: listeners set in scene data, each a target, an operation and
+// a static argument. Typed events (BoundEvent<...>) add run-time listeners on top.
 #include <string>
 #include <vector>
 

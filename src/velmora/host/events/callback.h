@@ -1,7 +1,7 @@
 #pragma once
-// A multicast callable value: listeners combine and are removed by identity, duplicates allowed, and an
-// empty callback invokes nothing. A listener bound to an object is skipped once that object is gone, so
-// a callback that outlives its listener never touches freed memory.
+// A multicast callable value: listeners combine and are removed by identity, duplicates allowed,
+// and an empty callback invokes nothing. A listener bound to an object is skipped once that object
+// is gone, so a callback that outlives its listener never touches freed memory.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -31,7 +31,8 @@ class Callback {
     RemoveMatching(MakeEntry(object, static_cast<C*>(object), operation));
   }
 
-  // A closure owned by `owner` (skipped once the owner is gone) and identified by `key` for removal.
+  // A closure owned by `owner` (skipped once the owner is gone) and identified by `key` for
+  // removal.
   void Add(Function function, const Object* owner = nullptr, const void* key = nullptr) {
     Entry e;
     if (owner) {
@@ -77,7 +78,7 @@ class Callback {
     ObjectId owner;
     bool owned = false;
     const void* object = nullptr;
-    unsigned char operation[sizeof(void (Object::*)())] = {};
+    unsigned char operation[sizeof(void(Object::*)())] = {};
     Function function;
   };
 

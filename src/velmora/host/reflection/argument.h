@@ -1,5 +1,6 @@
 #pragma once
-// The static argument a designer gives a bound-event listener, and the argument an operation receives.
+// The static argument a designer gives a bound-event listener, and the argument an operation
+// receives.
 #include <memory>
 #include <string>
 
@@ -21,9 +22,24 @@ struct Argument {
   std::shared_ptr<DataAsset> asset;
 
   static Argument None() { return {}; }
-  static Argument Bool(bool v) { Argument a; a.kind = ArgumentKind::Bool; a.boolValue = v; return a; }
-  static Argument Int(int v) { Argument a; a.kind = ArgumentKind::Int; a.intValue = v; return a; }
-  static Argument Float(float v) { Argument a; a.kind = ArgumentKind::Float; a.floatValue = v; return a; }
+  static Argument Bool(bool v) {
+    Argument a;
+    a.kind = ArgumentKind::Bool;
+    a.boolValue = v;
+    return a;
+  }
+  static Argument Int(int v) {
+    Argument a;
+    a.kind = ArgumentKind::Int;
+    a.intValue = v;
+    return a;
+  }
+  static Argument Float(float v) {
+    Argument a;
+    a.kind = ArgumentKind::Float;
+    a.floatValue = v;
+    return a;
+  }
   static Argument String(std::string v) {
     Argument a;
     a.kind = ArgumentKind::String;

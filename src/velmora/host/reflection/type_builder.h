@@ -61,24 +61,57 @@ ValueType MakeScalar(ValueKind kind, std::string name) {
 }
 
 template <class T>
-concept Described = requires { typename T::SelfType; } && std::is_same_v<typename T::SelfType, T>;
+concept Described = requires {
+  typename T::SelfType;
+}
+&&std::is_same_v<typename T::SelfType, T>;
 
 template <class V>
 struct ValueTraits;  // unsupported field types fail here
 
-template <> struct ValueTraits<bool> { static ValueType Make() { return MakeScalar<bool>(ValueKind::Bool, "bool"); } };
-template <> struct ValueTraits<int> { static ValueType Make() { return MakeScalar<int>(ValueKind::Int, "int"); } };
-template <> struct ValueTraits<float> { static ValueType Make() { return MakeScalar<float>(ValueKind::Float, "float"); } };
-template <> struct ValueTraits<double> { static ValueType Make() { return MakeScalar<double>(ValueKind::Double, "double"); } };
-template <> struct ValueTraits<std::string> { static ValueType Make() { return MakeScalar<std::string>(ValueKind::String, "string"); } };
-template <> struct ValueTraits<glm::vec2> { static ValueType Make() { return MakeScalar<glm::vec2>(ValueKind::Vector2, "Vector2"); } };
-template <> struct ValueTraits<glm::vec3> { static ValueType Make() { return MakeScalar<glm::vec3>(ValueKind::Vector3, "Vector3"); } };
-template <> struct ValueTraits<glm::vec4> { static ValueType Make() { return MakeScalar<glm::vec4>(ValueKind::Vector4, "Vector4"); } };
-template <> struct ValueTraits<glm::quat> { static ValueType Make() { return MakeScalar<glm::quat>(ValueKind::Quaternion, "Quaternion"); } };
-template <> struct ValueTraits<Color> { static ValueType Make() { return MakeScalar<Color>(ValueKind::Color, "Color"); } };
+template <>
+struct ValueTraits<bool> {
+  static ValueType Make() { return MakeScalar<bool>(ValueKind::Bool, "bool"); }
+};
+template <>
+struct ValueTraits<int> {
+  static ValueType Make() { return MakeScalar<int>(ValueKind::Int, "int"); }
+};
+template <>
+struct ValueTraits<float> {
+  static ValueType Make() { return MakeScalar<float>(ValueKind::Float, "float"); }
+};
+template <>
+struct ValueTraits<double> {
+  static ValueType Make() { return MakeScalar<double>(ValueKind::Double, "double"); }
+};
+template <>
+struct ValueTraits<std::string> {
+  static ValueType Make() { return MakeScalar<std::string>(ValueKind::String, "string"); }
+};
+template <>
+struct ValueTraits<glm::vec2> {
+  static ValueType Make() { return MakeScalar<glm::vec2>(ValueKind::Vector2, "Vector2"); }
+};
+template <>
+struct ValueTraits<glm::vec3> {
+  static ValueType Make() { return MakeScalar<glm::vec3>(ValueKind::Vector3, "Vector3"); }
+};
+template <>
+struct ValueTraits<glm::vec4> {
+  static ValueType Make() { return MakeScalar<glm::vec4>(ValueKind::Vector4, "Vector4"); }
+};
+template <>
+struct ValueTraits<glm::quat> {
+  static ValueType Make() { return MakeScalar<glm::quat>(ValueKind::Quaternion, "Quaternion"); }
+};
+template <>
+struct ValueTraits<Color> {
+  static ValueType Make() { return MakeScalar<Color>(ValueKind::Color, "Color"); }
+};
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueTraits<E> {
   static ValueType Make() {
     ValueType t = MakeScalar<E>(ValueKind::Enum, TypeNameOf<E>());
@@ -112,7 +145,8 @@ struct ValueTraits<Handle<T>> {
 template <class T>
 struct ValueTraits<std::shared_ptr<T>> {
   static ValueType Make() {
-    ValueType t = MakeScalar<std::shared_ptr<T>>(ValueKind::AssetRef, "Asset<" + TypeNameOf<T>() + ">");
+    ValueType t =
+        MakeScalar<std::shared_ptr<T>>(ValueKind::AssetRef, "Asset<" + TypeNameOf<T>() + ">");
     t.getAsset = [](const void* v) -> std::shared_ptr<DataAsset> {
       return *static_cast<const std::shared_ptr<T>*>(v);
     };
@@ -134,9 +168,11 @@ struct ValueTraits<std::shared_ptr<T>> {
 
 template <class E>
 struct ValueTraits<std::vector<E>> {
-  static_assert(!std::is_same_v<E, bool>, "use std::vector<char> or a record, not std::vector<bool>");
+  static_assert(!std::is_same_v<E, bool>,
+                "use std::vector<char> or a record, not std::vector<bool>");
   static ValueType Make() {
-    ValueType t = MakeScalar<std::vector<E>>(ValueKind::List, "List<" + ValueTypeOf<E>()->name + ">");
+    ValueType t =
+        MakeScalar<std::vector<E>>(ValueKind::List, "List<" + ValueTypeOf<E>()->name + ">");
     t.size = [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); };
     t.resize = [](void* v, size_t n) { static_cast<std::vector<E>*>(v)->resize(n); };
     t.at = [](void* v, size_t i) -> void* { return &(*static_cast<std::vector<E>*>(v))[i]; };
@@ -146,8 +182,8 @@ struct ValueTraits<std::vector<E>> {
 };
 
 template <class R>
-  requires(Described<R> && !std::is_base_of_v<Object, R> && !std::is_base_of_v<BoundEventBase, R>)
-struct ValueTraits<R> {
+requires(Described<R> && !std::is_base_of_v<Object, R> &&
+         !std::is_base_of_v<BoundEventBase, R>) struct ValueTraits<R> {
   static ValueType Make() {
     ValueType t = MakeScalar<R>(ValueKind::Record, R::TypeName());
     t.record = &TypeOf<R>;
@@ -156,7 +192,7 @@ struct ValueTraits<R> {
 };
 
 template <class B>
-  requires std::is_base_of_v<BoundEventBase, B>
+requires std::is_base_of_v<BoundEventBase, B>
 struct ValueTraits<B> {
   static ValueType Make() {
     ValueType t;
@@ -167,30 +203,36 @@ struct ValueTraits<B> {
   }
 };
 
-// Operation arguments: what an operation parameter type maps to, and how to read it from an Argument.
+// Operation arguments: what an operation parameter type maps to, and how to read it from an
+// Argument.
 template <class A>
 struct ArgTraits;
 
-template <> struct ArgTraits<bool> {
+template <>
+struct ArgTraits<bool> {
   static constexpr ArgumentKind kind = ArgumentKind::Bool;
   static bool Get(const Argument& a) { return a.boolValue; }
 };
-template <> struct ArgTraits<int> {
+template <>
+struct ArgTraits<int> {
   static constexpr ArgumentKind kind = ArgumentKind::Int;
   static int Get(const Argument& a) { return a.intValue; }
 };
-template <> struct ArgTraits<float> {
+template <>
+struct ArgTraits<float> {
   static constexpr ArgumentKind kind = ArgumentKind::Float;
   static float Get(const Argument& a) { return a.floatValue; }
 };
-template <> struct ArgTraits<std::string> {
+template <>
+struct ArgTraits<std::string> {
   static constexpr ArgumentKind kind = ArgumentKind::String;
   static const std::string& Get(const Argument& a) { return a.stringValue; }
 };
-template <> struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
+template <>
+struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
 
 template <class T>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ArgTraits<T&> {
   static constexpr ArgumentKind kind = ArgumentKind::Object;
   static T& Get(const Argument& a) {
@@ -233,7 +275,7 @@ TypeInfo* BuildType() {
   }
   if constexpr (requires { typename T::HookRoot; }) info->hookMask = HookProbe::MaskOf<T>();
   if constexpr (requires { T::kTypeCategory; }) info->category = T::kTypeCategory;
-  if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+  if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
     if constexpr (std::is_same_v<decltype(&T::Describe), void (*)(TypeBuilder<T>&)>) {
       TypeBuilder<T> builder(*info);
       T::Describe(builder);
@@ -284,9 +326,9 @@ class TypeBuilder {
   TypeBuilder& Operation(std::string name, void (C::*fn)(A)) {
     static_assert(std::is_base_of_v<C, T>);
     using Traits = detail::ArgTraits<A>;
-    info_.operations.push_back({std::move(name), Traits::kind, [fn](Object& self, const Argument& a) {
-                                  (static_cast<T&>(self).*fn)(Traits::Get(a));
-                                }});
+    info_.operations.push_back(
+        {std::move(name), Traits::kind,
+         [fn](Object& self, const Argument& a) { (static_cast<T&>(self).*fn)(Traits::Get(a)); }});
     return *this;
   }
 
@@ -294,9 +336,9 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& Add(std::string name, M C::*member, bool designer) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    info_.fields.push_back({std::move(name), ValueTypeOf<M>(), designer, [member](void* self) -> void* {
-                              return &(static_cast<T*>(self)->*member);
-                            }});
+    info_.fields.push_back(
+        {std::move(name), ValueTypeOf<M>(), designer,
+         [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
     return *this;
   }
 
@@ -304,19 +346,19 @@ class TypeBuilder {
 };
 
 // Inside the class body of every entity, component and asset type.
-#define VELMORA_OBJECT(Class, Base)                                                 \
- public:                                                                            \
-  using ReflectBase [[maybe_unused]] = Base;                                                      \
-  using SelfType [[maybe_unused]] = Class;                                                      \
-  static constexpr const char* TypeName() { return #Class; }                                  \
-  friend struct ::Velmora::HookProbe;                                               \
+#define VELMORA_OBJECT(Class, Base)                          \
+ public:                                                     \
+  using ReflectBase [[maybe_unused]] = Base;                 \
+  using SelfType [[maybe_unused]] = Class;                   \
+  static constexpr const char* TypeName() { return #Class; } \
+  friend struct ::Velmora::HookProbe;                        \
   const ::Velmora::TypeInfo& Type() const override { return ::Velmora::TypeOf<Class>(); }
 
 // Inside the body of a plain record that is saved or nested in components.
-#define VELMORA_RECORD(Class)                      \
- public:                                           \
-  using ReflectBase = void;                        \
-  using SelfType [[maybe_unused]] = Class;                     \
+#define VELMORA_RECORD(Class)              \
+ public:                                   \
+  using ReflectBase = void;                \
+  using SelfType [[maybe_unused]] = Class; \
   static constexpr const char* TypeName() { return #Class; }
 
 }  // namespace Velmora

@@ -4,36 +4,60 @@ namespace Velmora {
 
 const char* ValueKindName(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Bool: return "bool";
-    case ValueKind::Int: return "int";
-    case ValueKind::Float: return "float";
-    case ValueKind::Double: return "double";
-    case ValueKind::String: return "string";
-    case ValueKind::Enum: return "enum";
-    case ValueKind::Vector2: return "Vector2";
-    case ValueKind::Vector3: return "Vector3";
-    case ValueKind::Vector4: return "Vector4";
-    case ValueKind::Quaternion: return "Quaternion";
-    case ValueKind::Color: return "Color";
-    case ValueKind::EntityRef: return "entity reference";
-    case ValueKind::ComponentRef: return "component reference";
-    case ValueKind::AssetRef: return "asset reference";
-    case ValueKind::Record: return "record";
-    case ValueKind::List: return "list";
-    case ValueKind::Event: return "event";
+    case ValueKind::Bool:
+      return "bool";
+    case ValueKind::Int:
+      return "int";
+    case ValueKind::Float:
+      return "float";
+    case ValueKind::Double:
+      return "double";
+    case ValueKind::String:
+      return "string";
+    case ValueKind::Enum:
+      return "enum";
+    case ValueKind::Vector2:
+      return "Vector2";
+    case ValueKind::Vector3:
+      return "Vector3";
+    case ValueKind::Vector4:
+      return "Vector4";
+    case ValueKind::Quaternion:
+      return "Quaternion";
+    case ValueKind::Color:
+      return "Color";
+    case ValueKind::EntityRef:
+      return "entity reference";
+    case ValueKind::ComponentRef:
+      return "component reference";
+    case ValueKind::AssetRef:
+      return "asset reference";
+    case ValueKind::Record:
+      return "record";
+    case ValueKind::List:
+      return "list";
+    case ValueKind::Event:
+      return "event";
   }
   return "?";
 }
 
 const char* ArgumentKindName(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::None: return "none";
-    case ArgumentKind::Bool: return "bool";
-    case ArgumentKind::Int: return "int";
-    case ArgumentKind::Float: return "float";
-    case ArgumentKind::String: return "string";
-    case ArgumentKind::Object: return "object";
-    case ArgumentKind::Asset: return "asset";
+    case ArgumentKind::None:
+      return "none";
+    case ArgumentKind::Bool:
+      return "bool";
+    case ArgumentKind::Int:
+      return "int";
+    case ArgumentKind::Float:
+      return "float";
+    case ArgumentKind::String:
+      return "string";
+    case ArgumentKind::Object:
+      return "object";
+    case ArgumentKind::Asset:
+      return "asset";
   }
   return "?";
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one description of every reflected type: fields in declared order (designer or run-time) and the
-// operations designers may bind. Scene files, copying, save files and test fixtures all read it.
+// The one description of every reflected type: fields in declared order (designer or run-time) and
+// the operations designers may bind. Scene files, copying, save files and test fixtures all read
+// it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,8 +18,17 @@ class BoundEventBase;
 struct TypeInfo;
 
 enum class ValueKind {
-  Bool, Int, Float, Double, String, Enum,
-  Vector2, Vector3, Vector4, Quaternion, Color,
+  Bool,
+  Int,
+  Float,
+  Double,
+  String,
+  Enum,
+  Vector2,
+  Vector3,
+  Vector4,
+  Quaternion,
+  Color,
   EntityRef,     // Handle<Entity>
   ComponentRef,  // Handle<SomeComponent>
   AssetRef,      // std::shared_ptr<SomeAsset>
@@ -29,8 +39,8 @@ enum class ValueKind {
 
 const char* ValueKindName(ValueKind kind);
 
-// A type-erased view of one C++ value type. Which function pointers are set depends on the kind; the
-// scalar kinds are read by casting to the C++ type the kind names (bool, int, float, double,
+// A type-erased view of one C++ value type. Which function pointers are set depends on the kind;
+// the scalar kinds are read by casting to the C++ type the kind names (bool, int, float, double,
 // std::string, glm::vec2/3/4, glm::quat, Color).
 struct ValueType {
   ValueKind kind = ValueKind::Int;
@@ -60,8 +70,8 @@ struct ValueType {
 struct FieldInfo {
   std::string name;
   const ValueType* type;
-  bool designer;                        // set in scene data; run-time fields are never loaded or copied
-  std::function<void*(void*)> access;   // self (the described type) -> the field
+  bool designer;  // set in scene data; run-time fields are never loaded or copied
+  std::function<void*(void*)> access;  // self (the described type) -> the field
 };
 
 struct OperationInfo {
@@ -78,8 +88,8 @@ struct TypeInfo {
   TypeCategory category = TypeCategory::Other;
   uint32_t hookMask = 0;
   std::function<std::unique_ptr<Object>()> createObject;  // components and assets that can be made
-  void* (*fromObject)(Object*) = nullptr;                  // Object* -> the described type
-  std::function<void*()> createRecord;                     // records: new T (delete with destroyRecord)
+  void* (*fromObject)(Object*) = nullptr;                 // Object* -> the described type
+  std::function<void*()> createRecord;  // records: new T (delete with destroyRecord)
   void (*destroyRecord)(void*) = nullptr;
   std::vector<FieldInfo> fields;  // this type's own, in declared order
   std::vector<OperationInfo> operations;
@@ -89,8 +99,10 @@ struct TypeInfo {
   const FieldInfo* FindField(const std::string& field) const;
   const OperationInfo* FindOperation(const std::string& operation) const;
   // Visits every field, bases first, with a pointer to it inside `self` (an object of this type).
-  void ForEachField(Object& object, const std::function<void(const FieldInfo&, void*)>& visit) const;
-  void ForEachRecordField(void* record, const std::function<void(const FieldInfo&, void*)>& visit) const;
+  void ForEachField(Object& object,
+                    const std::function<void(const FieldInfo&, void*)>& visit) const;
+  void ForEachRecordField(void* record,
+                          const std::function<void(const FieldInfo&, void*)>& visit) const;
   // The chain from the root base down to this type.
   std::vector<const TypeInfo*> Chain() const;
 };

@@ -40,18 +40,42 @@ void Deliver(Component& c, Hook hook, F&& f) {
 
 }  // namespace
 
-void HookCaller::TriggerEnter2D(Component& c, Entity& o) { Deliver(c, Hook::TriggerEnter2D, [&] { c.OnTriggerEnter2D(o); }); }
-void HookCaller::TriggerStay2D(Component& c, Entity& o) { Deliver(c, Hook::TriggerStay2D, [&] { c.OnTriggerStay2D(o); }); }
-void HookCaller::TriggerExit2D(Component& c, Entity& o) { Deliver(c, Hook::TriggerExit2D, [&] { c.OnTriggerExit2D(o); }); }
-void HookCaller::TriggerEnter3D(Component& c, Entity& o) { Deliver(c, Hook::TriggerEnter3D, [&] { c.OnTriggerEnter3D(o); }); }
-void HookCaller::TriggerStay3D(Component& c, Entity& o) { Deliver(c, Hook::TriggerStay3D, [&] { c.OnTriggerStay3D(o); }); }
-void HookCaller::TriggerExit3D(Component& c, Entity& o) { Deliver(c, Hook::TriggerExit3D, [&] { c.OnTriggerExit3D(o); }); }
-void HookCaller::CollisionEnter2D(Component& c, Entity& o) { Deliver(c, Hook::CollisionEnter2D, [&] { c.OnCollisionEnter2D(o); }); }
-void HookCaller::CollisionExit2D(Component& c, Entity& o) { Deliver(c, Hook::CollisionExit2D, [&] { c.OnCollisionExit2D(o); }); }
-void HookCaller::CollisionEnter3D(Component& c, Entity& o) { Deliver(c, Hook::CollisionEnter3D, [&] { c.OnCollisionEnter3D(o); }); }
-void HookCaller::CollisionExit3D(Component& c, Entity& o) { Deliver(c, Hook::CollisionExit3D, [&] { c.OnCollisionExit3D(o); }); }
-void HookCaller::BecameVisible(Component& c) { Deliver(c, Hook::BecameVisible, [&] { c.OnBecameVisible(); }); }
-void HookCaller::BecameInvisible(Component& c) { Deliver(c, Hook::BecameInvisible, [&] { c.OnBecameInvisible(); }); }
+void HookCaller::TriggerEnter2D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerEnter2D, [&] { c.OnTriggerEnter2D(o); });
+}
+void HookCaller::TriggerStay2D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerStay2D, [&] { c.OnTriggerStay2D(o); });
+}
+void HookCaller::TriggerExit2D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerExit2D, [&] { c.OnTriggerExit2D(o); });
+}
+void HookCaller::TriggerEnter3D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerEnter3D, [&] { c.OnTriggerEnter3D(o); });
+}
+void HookCaller::TriggerStay3D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerStay3D, [&] { c.OnTriggerStay3D(o); });
+}
+void HookCaller::TriggerExit3D(Component& c, Entity& o) {
+  Deliver(c, Hook::TriggerExit3D, [&] { c.OnTriggerExit3D(o); });
+}
+void HookCaller::CollisionEnter2D(Component& c, Entity& o) {
+  Deliver(c, Hook::CollisionEnter2D, [&] { c.OnCollisionEnter2D(o); });
+}
+void HookCaller::CollisionExit2D(Component& c, Entity& o) {
+  Deliver(c, Hook::CollisionExit2D, [&] { c.OnCollisionExit2D(o); });
+}
+void HookCaller::CollisionEnter3D(Component& c, Entity& o) {
+  Deliver(c, Hook::CollisionEnter3D, [&] { c.OnCollisionEnter3D(o); });
+}
+void HookCaller::CollisionExit3D(Component& c, Entity& o) {
+  Deliver(c, Hook::CollisionExit3D, [&] { c.OnCollisionExit3D(o); });
+}
+void HookCaller::BecameVisible(Component& c) {
+  Deliver(c, Hook::BecameVisible, [&] { c.OnBecameVisible(); });
+}
+void HookCaller::BecameInvisible(Component& c) {
+  Deliver(c, Hook::BecameInvisible, [&] { c.OnBecameInvisible(); });
+}
 
 void HookCaller::ToEntity(Entity& entity, Hook hook, Entity* other) {
   // Handles: a hook may destroy or add components on this entity.
@@ -64,19 +88,44 @@ void HookCaller::ToEntity(Entity& entity, Hook hook, Entity* other) {
     Component* c = h.TryGet();
     if (!c) continue;
     switch (hook) {
-      case Hook::TriggerEnter2D: TriggerEnter2D(*c, *other); break;
-      case Hook::TriggerStay2D: TriggerStay2D(*c, *other); break;
-      case Hook::TriggerExit2D: TriggerExit2D(*c, *other); break;
-      case Hook::TriggerEnter3D: TriggerEnter3D(*c, *other); break;
-      case Hook::TriggerStay3D: TriggerStay3D(*c, *other); break;
-      case Hook::TriggerExit3D: TriggerExit3D(*c, *other); break;
-      case Hook::CollisionEnter2D: CollisionEnter2D(*c, *other); break;
-      case Hook::CollisionExit2D: CollisionExit2D(*c, *other); break;
-      case Hook::CollisionEnter3D: CollisionEnter3D(*c, *other); break;
-      case Hook::CollisionExit3D: CollisionExit3D(*c, *other); break;
-      case Hook::BecameVisible: BecameVisible(*c); break;
-      case Hook::BecameInvisible: BecameInvisible(*c); break;
-      default: break;
+      case Hook::TriggerEnter2D:
+        TriggerEnter2D(*c, *other);
+        break;
+      case Hook::TriggerStay2D:
+        TriggerStay2D(*c, *other);
+        break;
+      case Hook::TriggerExit2D:
+        TriggerExit2D(*c, *other);
+        break;
+      case Hook::TriggerEnter3D:
+        TriggerEnter3D(*c, *other);
+        break;
+      case Hook::TriggerStay3D:
+        TriggerStay3D(*c, *other);
+        break;
+      case Hook::TriggerExit3D:
+        TriggerExit3D(*c, *other);
+        break;
+      case Hook::CollisionEnter2D:
+        CollisionEnter2D(*c, *other);
+        break;
+      case Hook::CollisionExit2D:
+        CollisionExit2D(*c, *other);
+        break;
+      case Hook::CollisionEnter3D:
+        CollisionEnter3D(*c, *other);
+        break;
+      case Hook::CollisionExit3D:
+        CollisionExit3D(*c, *other);
+        break;
+      case Hook::BecameVisible:
+        BecameVisible(*c);
+        break;
+      case Hook::BecameInvisible:
+        BecameInvisible(*c);
+        break;
+      default:
+        break;
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every gameplay component. Override the hooks you need; the world calls only the hooks a
-// type overrides. A derived class that declares a hook replaces its base's hook of that kind.
+// The base of every gameplay component. Override the hooks you need; the world calls only the hooks
+// a type overrides. A derived class that declares a hook replaces its base's hook of that kind.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -86,8 +86,9 @@ class Component : public Object {
   std::array<int32_t, kListCount> listIndex_{-1, -1, -1, -1};
 };
 
-// Calls the hooks that services (physics, visibility, animation) deliver to one component, under the
-// error rule. Only components whose type overrides the hook and that are active and enabled get it.
+// Calls the hooks that services (physics, visibility, animation) deliver to one component, under
+// the error rule. Only components whose type overrides the hook and that are active and enabled get
+// it.
 class HookCaller {
  public:
   static void TriggerEnter2D(Component& c, Entity& other);

@@ -67,7 +67,8 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
   if (parent == this || (parent && parent->IsChildOf(*this))) {
     throw Fault("cannot put \"" + name_ + "\" under its own descendant");
   }
-  if (parent && parent->destroyed_) throw Fault("cannot put \"" + name_ + "\" under a destroyed entity");
+  if (parent && parent->destroyed_)
+    throw Fault("cannot put \"" + name_ + "\" under a destroyed entity");
   if (destroyed_) return;
 
   const Vector3 position = transform_.Position();
@@ -77,7 +78,8 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
 
   std::unique_ptr<Entity> self;
   auto& siblings = parent_ ? parent_->children_ : scene->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
   self = std::move(*it);
   siblings.erase(it);
 
@@ -115,10 +117,12 @@ int Entity::SiblingIndex() const {
 void Entity::SetSiblingIndex(int index) {
   if (!parent_ && !scene_) return;
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
   std::unique_ptr<Entity> self = std::move(*it);
   siblings.erase(it);
-  const size_t at = std::clamp<size_t>(index < 0 ? 0 : static_cast<size_t>(index), 0, siblings.size());
+  const size_t at =
+      std::clamp<size_t>(index < 0 ? 0 : static_cast<size_t>(index), 0, siblings.size());
   siblings.insert(siblings.begin() + static_cast<long>(at), std::move(self));
 }
 
@@ -148,8 +152,6 @@ Entity* Entity::FindChild(const std::string& path) const {
   return nullptr;
 }
 
-std::string Entity::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Entity::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 }  // namespace Velmora

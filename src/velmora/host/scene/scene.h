@@ -1,7 +1,7 @@
 #pragma once
 // A loaded scene: an ordered list of root entities. The world also keeps two special scenes: the
-// keep-alive scene (entities that survive scene loads) and the template store (entities that are only
-// ever copied).
+// keep-alive scene (entities that survive scene loads) and the template store (entities that are
+// only ever copied).
 #include <functional>
 #include <memory>
 #include <string>

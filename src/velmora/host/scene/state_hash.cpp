@@ -49,19 +49,39 @@ void HashObjectRef(Hasher& h, ObjectId id) {
 
 void HashValue(Hasher& h, const ValueType& type, const void* value) {
   switch (type.kind) {
-    case ValueKind::Bool: h.Pod(*static_cast<const bool*>(value)); break;
-    case ValueKind::Int: h.Pod(*static_cast<const int*>(value)); break;
-    case ValueKind::Float: h.Floats(static_cast<const float*>(value), 1); break;
-    case ValueKind::Double: h.Pod(*static_cast<const double*>(value)); break;
-    case ValueKind::String: h.Text(*static_cast<const std::string*>(value)); break;
-    case ValueKind::Enum: h.Pod(type.getEnum(value)); break;
-    case ValueKind::Vector2: h.Floats(static_cast<const float*>(value), 2); break;
-    case ValueKind::Vector3: h.Floats(static_cast<const float*>(value), 3); break;
+    case ValueKind::Bool:
+      h.Pod(*static_cast<const bool*>(value));
+      break;
+    case ValueKind::Int:
+      h.Pod(*static_cast<const int*>(value));
+      break;
+    case ValueKind::Float:
+      h.Floats(static_cast<const float*>(value), 1);
+      break;
+    case ValueKind::Double:
+      h.Pod(*static_cast<const double*>(value));
+      break;
+    case ValueKind::String:
+      h.Text(*static_cast<const std::string*>(value));
+      break;
+    case ValueKind::Enum:
+      h.Pod(type.getEnum(value));
+      break;
+    case ValueKind::Vector2:
+      h.Floats(static_cast<const float*>(value), 2);
+      break;
+    case ValueKind::Vector3:
+      h.Floats(static_cast<const float*>(value), 3);
+      break;
     case ValueKind::Vector4:
     case ValueKind::Quaternion:
-    case ValueKind::Color: h.Floats(static_cast<const float*>(value), 4); break;
+    case ValueKind::Color:
+      h.Floats(static_cast<const float*>(value), 4);
+      break;
     case ValueKind::EntityRef:
-    case ValueKind::ComponentRef: HashObjectRef(h, type.getRef(value)); break;
+    case ValueKind::ComponentRef:
+      HashObjectRef(h, type.getRef(value));
+      break;
     case ValueKind::AssetRef: {
       auto asset = type.getAsset(value);
       h.Text(asset ? asset->AssetPath() : std::string("none"));
@@ -75,10 +95,12 @@ void HashValue(Hasher& h, const ValueType& type, const void* value) {
     case ValueKind::List: {
       const size_t n = type.size(value);
       h.Pod(n);
-      for (size_t i = 0; i < n; ++i) HashValue(h, *type.element(), type.at(const_cast<void*>(value), i));
+      for (size_t i = 0; i < n; ++i)
+        HashValue(h, *type.element(), type.at(const_cast<void*>(value), i));
       break;
     }
-    case ValueKind::Event: break;  // wiring, not state
+    case ValueKind::Event:
+      break;  // wiring, not state
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A fingerprint of everything a run can change: every entity's name, flags and local placement, every
-// component's reflected fields, and the random source. Two runs with the same seed and the same input
-// must end with the same hash; tests and the player's summary use it.
+// A fingerprint of everything a run can change: every entity's name, flags and local placement,
+// every component's reflected fields, and the random source. Two runs with the same seed and the
+// same input must end with the same hash; tests and the player's summary use it.
 #include <cstdint>
 #include <string>
 

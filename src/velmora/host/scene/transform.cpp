@@ -68,7 +68,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return Vector3(WorldToLocal() * glm::vec4(world, 1.f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return Math::Rotate(Rotation(), local); }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+  return Math::Rotate(Rotation(), local);
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
   return Math::Rotate(glm::inverse(Rotation()), world);

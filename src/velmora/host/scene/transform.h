@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an entity, local to its parent. World values are derived through
-// the parent chain. Left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then y.
+// the parent chain. Left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then
+// y.
 #include "velmora/host/math/types.h"
 #include "velmora/host/math/vector_math.h"
 

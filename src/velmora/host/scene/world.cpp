@@ -177,9 +177,8 @@ Scene& World::BuildScene(const std::string& name, const SceneSource& source, Loa
   }
   buildTarget_ = previousTarget;
   EndBatch();
-  sceneLoadedList_.ForEach([&](Component& c) {
-    Guard(c, Hook::SceneLoaded, [&] { c.OnSceneLoaded(name); });
-  });
+  sceneLoadedList_.ForEach(
+      [&](Component& c) { Guard(c, Hook::SceneLoaded, [&] { c.OnSceneLoaded(name); }); });
   try {
     SceneLoaded.Invoke(name);
   } catch (const std::exception& e) {
@@ -285,9 +284,9 @@ void World::RunRoutines() {
       again.startFrame = time_.frameCount_;
     }
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const Routine& r) { return !r.step; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.step; }),
+      routines_.end());
 }
 
 // ---- Services
@@ -295,8 +294,9 @@ void World::RunRoutines() {
 void World::AddService(std::type_index type, std::unique_ptr<WorldService> service) {
   WorldService* raw = service.get();
   services_[type] = std::move(service);
-  auto at = std::upper_bound(serviceOrder_.begin(), serviceOrder_.end(), raw,
-                             [](WorldService* a, WorldService* b) { return a->Priority() < b->Priority(); });
+  auto at = std::upper_bound(
+      serviceOrder_.begin(), serviceOrder_.end(), raw,
+      [](WorldService* a, WorldService* b) { return a->Priority() < b->Priority(); });
   serviceOrder_.insert(at, raw);
 }
 

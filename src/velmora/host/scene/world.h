@@ -93,8 +93,8 @@ class World {
 
   // ---- Frame
   void Step(float delta);
-  // Runs `step` now and then again after the number of scaled seconds it returns, until it returns a
-  // negative number or its owner is gone (a scene change ends it).
+  // Runs `step` now and then again after the number of scaled seconds it returns, until it returns
+  // a negative number or its owner is gone (a scene change ends it).
   void StartRoutine(Component& owner, std::function<float()> step);
 
   Time& GetTime() { return time_; }

@@ -130,8 +130,8 @@ std::unique_ptr<Entity> World::Detach(Entity& entity) {
   const Vector3 scale = entity.transform_.LossyScale();
   Scene* scene = entity.GetScene();
   auto& siblings = entity.parent_ ? entity.parent_->children_ : scene->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [&](auto& e) { return e.get() == &entity; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == &entity; });
   std::unique_ptr<Entity> owned = std::move(*it);
   siblings.erase(it);
   entity.parent_ = nullptr;
@@ -240,6 +240,8 @@ void World::KeepAlive(Entity& entity) {
   PlaceRoot(std::move(owned), *keepAlive_);
 }
 
-bool World::IsKeptAlive(const Entity& entity) const { return entity.GetScene() == keepAlive_.get(); }
+bool World::IsKeptAlive(const Entity& entity) const {
+  return entity.GetScene() == keepAlive_.get();
+}
 
 }  // namespace Velmora

@@ -1,6 +1,6 @@
 #pragma once
-// A world built in code for tests: step frames with a chosen delta, read the log. Gameplay tests stay
-// short: make entities, add components, step, and check state and log lines.
+// A world built in code for tests: step frames with a chosen delta, read the log. Gameplay tests
+// stay short: make entities, add components, step, and check state and log lines.
 #include <string>
 #include <vector>
 
