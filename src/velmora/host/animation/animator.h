@@ -1,0 +1,96 @@
+#pragma once
+// Plays an AnimatorController on its entity. Play and CrossFade are requests: they take effect at
+// the next animation update of the frame (after the frame hooks and routines), so a query made in
+// the same frame still sees the old state. A state that takes effect starts at normalised time 0
+// in that update and advances from the next; on a looping clip the normalised time keeps growing
+// past 1 (its whole part counts the loops), on a one-shot clip it stops at 1. Playing the state
+// already current starts it again. Cross-fade durations are in seconds; during a fade the new
+// state is already the current one and the old one only fades out (PreviousStateName,
+// FadeWeight). Clip events call the named operation on the enabled components of this entity.
+// Switching the animator on starts every layer again in its default state.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "velmora/host/animation/animator_controller.h"
+#include "velmora/host/scene/component.h"
+
+namespace Velmora {
+
+class Animator : public Component {
+  VELMORA_OBJECT(Animator, Component)
+
+ public:
+  std::shared_ptr<AnimatorController> _Controller;
+  float _Speed = 1;
+  static void Describe(TypeBuilder<Animator>& t);
+
+  // A state the layer does not have logs a warning and changes nothing.
+  void Play(const std::string& state, int layer = 0);
+  void CrossFade(const std::string& state, float duration, int layer = 0);
+
+  // Queries about a layer that does not exist (or without a controller) answer "", false and 0.
+  bool IsInState(const std::string& state, int layer = 0) const;
+  const std::string& CurrentStateName(int layer = 0) const;
+  const std::string& CurrentClipName(int layer = 0) const;
+  float NormalizedTime(int layer = 0) const;
+  // Seconds into the current play-through of the current clip.
+  float CurrentClipTime(int layer = 0) const;
+  // The state fading out, "" when no fade runs; FadeWeight is the current state's share, 0..1.
+  const std::string& PreviousStateName(int layer = 0) const;
+  float FadeWeight(int layer = 0) const;
+  bool HasState(const std::string& state, int layer = 0) const;
+  int LayerCount() const;
+
+  // A name the controller has no parameter for logs one warning (a read gives 0).
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+
+  // One animation update; the Animators service calls it.
+  void Advance(float delta);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Layer {
+    int state = -1;
+    double time = 0;       // normalised
+    bool entered = false;  // its first update (time 0, events at 0) has run
+    int previous = -1;
+    double previousTime = 0;
+    float fadeDuration = 0;
+    float fadeElapsed = 0;
+    struct Request {
+      int state;
+      float duration;
+    };
+    std::optional<Request> pending;
+  };
+  struct Firing {
+    double at;
+    std::string operation;
+    std::string argument;
+  };
+
+  void EnsureBuilt() const;
+  void Restart() const;
+  const Layer* LayerAt(int layer) const;
+  const AnimatorState* StateOf(int layer, int state) const;
+  void Request(const std::string& state, float duration, int layer);
+  void AdvanceLayer(int index, float delta, std::vector<Firing>& firings);
+  void Fire(const Firing& firing);
+  void WarnOnce(const std::string& key, const std::string& text) const;
+
+  // Rebuilt whenever the controller changes, so the queries may rebuild too.
+  mutable std::vector<Layer> layers_;
+  mutable const AnimatorController* builtFor_ = nullptr;
+  mutable std::map<std::string, float> parameters_;
+  mutable std::set<std::string> warned_;
+};
+
+}  // namespace Velmora
