@@ -200,5 +200,23 @@ TEST_F(LifecycleTest, RoutineWaitsScaledSecondsAndDiesWithItsOwner) {
   EXPECT_EQ(t.Faults().size(), 0u);
 }
 
+struct LateService : WorldService {
+  using WorldService::WorldService;
+  int frames = 0;
+  void EndFrame() override { ++frames; }
+};
+
+struct FirstService : WorldService {
+  using WorldService::WorldService;
+  void BeginFrame() override { GetWorld().GetService<LateService>(); }
+};
+
+TEST_F(LifecycleTest, ServiceMadeDuringAStageJoinsAfterIt) {
+  t->GetService<FirstService>();
+  t.Step(2);
+  ASSERT_NE(t->FindService<LateService>(), nullptr);
+  EXPECT_EQ(t->FindService<LateService>()->frames, 2);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -294,10 +294,17 @@ void World::RunRoutines() {
 void World::AddService(std::type_index type, std::unique_ptr<WorldService> service) {
   WorldService* raw = service.get();
   services_[type] = std::move(service);
-  auto at = std::upper_bound(
-      serviceOrder_.begin(), serviceOrder_.end(), raw,
-      [](WorldService* a, WorldService* b) { return a->Priority() < b->Priority(); });
-  serviceOrder_.insert(at, raw);
+  newServices_.push_back(raw);
+  if (servicePasses_ == 0) JoinNewServices();
 }
 
+void World::JoinNewServices() {
+  for (WorldService* raw : newServices_) {
+    auto at = std::upper_bound(
+        serviceOrder_.begin(), serviceOrder_.end(), raw,
+        [](WorldService* a, WorldService* b) { return a->Priority() < b->Priority(); });
+    serviceOrder_.insert(at, raw);
+  }
+  newServices_.clear();
+}
 }  // namespace Velmora

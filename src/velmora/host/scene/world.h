@@ -178,8 +178,12 @@ class World {
   void AddService(std::type_index type, std::unique_ptr<WorldService> service);
   template <class Stage>
   void ForEachService(Stage&& stage) {
+    // A service made during a stage joins after it, so the order vector never changes mid-loop.
+    ++servicePasses_;
     for (WorldService* s : serviceOrder_) stage(*s);
+    if (--servicePasses_ == 0 && !newServices_.empty()) JoinNewServices();
   }
+  void JoinNewServices();
 
   Time time_;
   Random random_;
@@ -210,6 +214,8 @@ class World {
 
   std::map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<WorldService*> serviceOrder_;
+  std::vector<WorldService*> newServices_;
+  int servicePasses_ = 0;
 };
 
 }  // namespace Velmora
