@@ -1,7 +1,6 @@
 #include "velmora/host/files/json_document.h"
 
-#include <rapidjson/error/en.h>
-
+#include <charconv>
 #include <cstring>
 
 #include "velmora/host/core/fault.h"
@@ -9,18 +8,71 @@
 
 namespace Velmora {
 
+namespace {
+
+// Passes the parser's events on to the document, reading numbers itself (std::from_chars is exact;
+// RapidJSON's own precise number reading trips over some inputs).
+class ExactNumbers {
+ public:
+  explicit ExactNumbers(rapidjson::Document& document) : d_(document) {}
+  bool Null() { return d_.Null(); }
+  bool Bool(bool b) { return d_.Bool(b); }
+  bool Int(int i) { return d_.Int(i); }
+  bool Uint(unsigned u) { return d_.Uint(u); }
+  bool Int64(int64_t i) { return d_.Int64(i); }
+  bool Uint64(uint64_t u) { return d_.Uint64(u); }
+  bool Double(double v) { return d_.Double(v); }
+  bool String(const char* s, rapidjson::SizeType n, bool copy) { return d_.String(s, n, copy); }
+  bool StartObject() { return d_.StartObject(); }
+  bool Key(const char* s, rapidjson::SizeType n, bool copy) { return d_.Key(s, n, copy); }
+  bool EndObject(rapidjson::SizeType n) { return d_.EndObject(n); }
+  bool StartArray() { return d_.StartArray(); }
+  bool EndArray(rapidjson::SizeType n) { return d_.EndArray(n); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    const char* end = text + length;
+    int64_t i = 0;
+    if (auto [p, ec] = std::from_chars(text, end, i); ec == std::errc() && p == end)
+      return d_.Int64(i);
+    uint64_t u = 0;
+    if (auto [p, ec] = std::from_chars(text, end, u); ec == std::errc() && p == end)
+      return d_.Uint64(u);
+    double v = 0;
+    if (auto [p, ec] = std::from_chars(text, end, v); ec == std::errc() && p == end)
+      return d_.Double(v);
+    error_ = "number " + std::string(text, length) + " out of range";
+    return false;
+  }
+  const std::string& Error() const { return error_; }
+
+ private:
+  rapidjson::Document& d_;
+  std::string error_;
+};
+
+}  // namespace
+
 void ParseDesignerJson(rapidjson::Document& document, std::string_view text,
                        const std::string& source) {
   if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
     const size_t offset = static_cast<size_t>(static_cast<const char*>(nul) - text.data());
     throw Fault(source + ": " + JsonPosition(text, offset) + ": a NUL byte is not JSON");
   }
-  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
-                              rapidjson::kParseCommentsFlag;
-  document.Parse<kFlags>(text.data(), text.size());
-  if (document.HasParseError()) {
-    throw Fault(source + ": " + JsonPosition(text, document.GetErrorOffset()) + ": " +
-                rapidjson::GetParseError_En(document.GetParseError()));
+  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag |
+                              rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseCommentsFlag;
+  rapidjson::ParseResult result;
+  std::string numberError;
+  auto parse = [&](rapidjson::Document& target) {
+    ExactNumbers handler(target);
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    result = reader.Parse<kFlags>(stream, handler);
+    numberError = handler.Error();
+    return !result.IsError();
+  };
+  document.Populate(parse);
+  if (result.IsError()) {
+    throw Fault(source + ": " + JsonPosition(text, result.Offset()) + ": " +
+                (numberError.empty() ? rapidjson::GetParseError_En(result.Code()) : numberError));
   }
 }
 

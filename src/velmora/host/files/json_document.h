@@ -2,12 +2,11 @@
 // Designer files (scenes, templates, data assets, game.json) are read into a RapidJSON document
 // first: their loaders look keys up and make two passes. Field values inside them go through the
 // same JsonValueReader as save records.
-#include <rapidjson/document.h>
-
 #include <string>
 #include <string_view>
 
 #include "velmora/host/files/json_value_reader.h"
+#include "velmora/host/files/rapidjson_headers.h"
 
 namespace Velmora {
 

@@ -1,12 +1,9 @@
 #include "velmora/host/files/json_parse.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-
 #include <cstring>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/files/rapidjson_headers.h"
 
 namespace Velmora {
 

@@ -1,8 +1,6 @@
 #pragma once
 // Writes reflected values as JSON through RapidJSON's SAX writer (internal to the file formats).
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include "velmora/host/files/rapidjson_headers.h"
 #include "velmora/host/reflection/type_info.h"
 
 namespace Velmora {

@@ -464,9 +464,15 @@ void ReadDocument(rapidjson::Document& document, const std::string& folder,
 }  // namespace
 
 void SceneFiles::LoadScene(Scene& scene, const std::string& path) {
+  const std::string full = PathInFolder(folder_, path);
+  if (!Storage::Exists(full)) throw Fault(path + ": no such file in the game folder");
+  LoadSceneText(scene, path, Storage::ReadText(full));
+}
+
+void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::string_view text) {
   rapidjson::Document document;
-  ReadDocument(document, folder_, path);
-  FileBuild build(*this, path);
+  ParseDesignerJson(document, text, source);
+  FileBuild build(*this, source);
   try {
     build.BuildScene(document, scene);
     build.ReadFields();

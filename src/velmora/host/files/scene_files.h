@@ -5,6 +5,7 @@
 // and leaves nothing of that scene or template behind.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velmora/host/scene/world.h"
@@ -22,6 +23,8 @@ class SceneFiles {
   // Builds the scene file `path` into `scene`. Call it from a scene source, so the world runs the
   // create, enable and scene-loaded hooks afterwards. Throws a Fault; the scene is then left empty.
   void LoadScene(Scene& scene, const std::string& path);
+  // The same for a scene text that did not come from a file; `source` names it in errors.
+  void LoadSceneText(Scene& scene, const std::string& source, std::string_view text);
   // A scene source that builds `path` and records any failure in LastError().
   SceneSource SourceFor(const std::string& path);
 
