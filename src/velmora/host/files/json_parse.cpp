@@ -21,22 +21,22 @@ std::string JsonPosition(std::string_view text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-void ReadJson(std::string_view text, JsonValueReader& reader, const std::string& source,
-              JsonDialect dialect) {
-  // The stream ends at the first NUL byte, which would hide whatever follows it.
+void ReadJson(std::string_view text, JsonValueReader& reader, const std::string& source) {
+  // The parser stops at the first NUL byte, which would hide whatever follows it.
   if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
     const size_t offset = static_cast<size_t>(static_cast<const char*>(nul) - text.data());
     throw Fault(source + ": " + JsonPosition(text, offset) + ": a NUL byte is not JSON");
   }
-  // Iterative: nesting costs heap, not stack. Numbers come as text so floats read exactly.
-  constexpr unsigned kStrict =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-  rapidjson::MemoryStream stream(text.data(), text.size());
+  // Parsed in place in a copy: strings and numbers reach the reader without a second copy. The
+  // recursive parser is the fast one; its depth stays bounded because the reader refuses to open
+  // anything nested deeper than kMaxDepth. Numbers come as text so floats read exactly.
+  constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+  std::string buffer;
+  buffer.reserve(text.size() + 1);
+  buffer.append(text);
+  rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader parser;
-  const rapidjson::ParseResult result =
-      dialect == JsonDialect::Designer
-          ? parser.Parse<kStrict | rapidjson::kParseCommentsFlag>(stream, reader)
-          : parser.Parse<kStrict>(stream, reader);
+  const rapidjson::ParseResult result = parser.Parse<kFlags>(stream, reader);
   if (reader.Failed()) throw Fault(source + ": " + reader.Error());
   if (result.IsError()) {
     const std::string place = reader.Place();

@@ -10,10 +10,7 @@
 
 namespace Velmora {
 
-enum class JsonDialect { Strict, Designer };  // Designer files may hold /* */ and // comments
-
-void ReadJson(std::string_view text, JsonValueReader& reader, const std::string& source,
-              JsonDialect dialect = JsonDialect::Strict);
+void ReadJson(std::string_view text, JsonValueReader& reader, const std::string& source);
 
 // "line L, column C" of a byte offset (both from 1).
 std::string JsonPosition(std::string_view text, size_t offset);

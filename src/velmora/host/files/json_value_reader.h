@@ -1,8 +1,9 @@
 #pragma once
 // Fills a reflected value from a stream of JSON events (RapidJSON's SAX interface), without
-// building a document first and without recursion: a deeply nested text costs memory, never stack.
-// Records read only designer fields; unknown keys are skipped, so newer files load. The first
-// problem stops the reading, and Error() names the place in the value ("_ExtraData[2]._Name").
+// building a document first. Nesting is capped (kMaxDepth): the reader refuses to open anything
+// deeper, which also bounds the parser's recursion, so deep text is refused, never a stack
+// overflow. Records read only designer fields; unknown keys are skipped, so newer files load. The
+// first problem stops the reading, and Error() names the place in the value ("_ExtraData[2]._Name").
 #include <cstdint>
 #include <string>
 #include <string_view>
