@@ -3,7 +3,8 @@
 // building a document first. Nesting is capped (kMaxDepth): the reader refuses to open anything
 // deeper, which also bounds the parser's recursion, so deep text is refused, never a stack
 // overflow. Records read only designer fields; unknown keys are skipped, so newer files load. The
-// first problem stops the reading, and Error() names the place in the value ("_ExtraData[2]._Name").
+// first problem stops the reading, and Error() names the place in the value
+// ("_ExtraData[2]._Name").
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -21,10 +21,10 @@ void WriteComponents(JsonWriter& w, const char* const* names, const float* value
 constexpr const char* kVectorNames[4] = {"x", "y", "z", "w"};
 constexpr const char* kColorNames[4] = {"r", "g", "b", "a"};
 
-void WriteField(JsonWriter& w, const FieldInfo& f, const void* self) {
-  if (!f.designer || f.type->kind == ValueKind::Event) return;
+void WriteField(JsonWriter& w, const FieldInfo& f, const void* self, const ReferenceWriter* refs) {
+  if (!f.designer || (f.type->kind == ValueKind::Event && !refs)) return;
   w.Key(f.name.data(), static_cast<rapidjson::SizeType>(f.name.size()));
-  WriteJsonValue(w, *f.type, f.access(const_cast<void*>(self)));
+  WriteJsonValue(w, *f.type, f.access(const_cast<void*>(self)), refs);
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ void WriteJsonDouble(JsonWriter& w, double value) {
   w.RawValue(text, static_cast<size_t>(result.ptr - text), rapidjson::kNumberType);
 }
 
-void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value) {
+void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value,
+                    const ReferenceWriter* refs) {
   switch (type.kind) {
     case ValueKind::Bool:
       w.Bool(*static_cast<const bool*>(value));
@@ -94,8 +95,18 @@ void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value) {
     }
     case ValueKind::EntityRef:
     case ValueKind::ComponentRef:
+      if (refs) {
+        refs->Reference(w, type.getRef(value));
+      } else {
+        w.Null();
+      }
+      return;
     case ValueKind::Event:
-      w.Null();
+      if (refs) {
+        refs->Listeners(w, *type.event(const_cast<void*>(value)));
+      } else {
+        w.Null();
+      }
       return;
     case ValueKind::AssetRef: {
       const std::shared_ptr<DataAsset> asset = type.getAsset(value);
@@ -109,31 +120,33 @@ void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value) {
     }
     case ValueKind::Record:
       w.StartObject();
-      WriteJsonFields(w, type.record(), value);
+      WriteJsonFields(w, type.record(), value, refs);
       w.EndObject();
       return;
     case ValueKind::List: {
       const ValueType& element = *type.element();
       const size_t n = type.size(value);
       w.StartArray();
-      for (size_t i = 0; i < n; ++i)
-        WriteJsonValue(w, element, type.at(const_cast<void*>(value), i));
+      for (size_t i = 0; i < n; ++i) {
+        WriteJsonValue(w, element, type.at(const_cast<void*>(value), i), refs);
+      }
       w.EndArray();
       return;
     }
   }
 }
 
-void WriteJsonFields(JsonWriter& w, const TypeInfo& type, const void* self) {
+void WriteJsonFields(JsonWriter& w, const TypeInfo& type, const void* self,
+                     const ReferenceWriter* refs) {
   if (type.category == TypeCategory::Record) {
-    for (const FieldInfo& f : type.fields) WriteField(w, f, self);
+    for (const FieldInfo& f : type.fields) WriteField(w, f, self, refs);
     return;
   }
   auto* object = static_cast<Object*>(const_cast<void*>(self));
   for (const TypeInfo* t : type.Chain()) {
     if (!t->fromObject) continue;
     void* part = t->fromObject(object);
-    for (const FieldInfo& f : t->fields) WriteField(w, f, part);
+    for (const FieldInfo& f : t->fields) WriteField(w, f, part, refs);
   }
 }
 

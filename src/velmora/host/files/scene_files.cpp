@@ -496,6 +496,13 @@ SceneSource SceneFiles::SourceFor(const std::string& path) {
 
 Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
 
+std::string SceneFiles::TemplatePathOf(const Entity& entity) const {
+  for (const auto& [path, entry] : templates_) {
+    if (entry.root.TryGet() == &entity) return path;
+  }
+  return "";
+}
+
 Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete) {
   if (auto it = templates_.find(path); it != templates_.end()) {
     if (!it->second.root.IsSet() || (needComplete && !it->second.complete)) {

@@ -30,6 +30,8 @@ class SceneFiles {
 
   // The entity of a template file, in the world's template store, loaded on first use.
   Entity& Template(const std::string& path);
+  // The file a template entity came from ("" for other entities).
+  std::string TemplatePathOf(const Entity& entity) const;
 
   // The message of the last failed scene load through SourceFor ("" when the last one worked).
   const std::string& LastError() const { return lastError_; }
