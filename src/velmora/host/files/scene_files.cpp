@@ -211,8 +211,19 @@ class FileBuild : public ReferenceResolver {
         Transform& t = entity.GetTransform();
         t.SetLocalPosition(ReadVector3(value, t.LocalPosition(), at));
       } else if (key == "rotation") {
+        // Euler degrees as designers write them, or the exact quaternion ({"x","y","z","w"}).
         Transform& t = entity.GetTransform();
-        t.SetLocalEulerAngles(ReadVector3(value, Vector3(0), at));
+        const bool quaternion =
+            (value.IsObject() && value.HasMember("w")) || (value.IsArray() && value.Size() == 4);
+        if (quaternion) {
+          Quaternion q(1, 0, 0, 0);
+          JsonValueReader reader(*ValueTypeOf<Quaternion>(), &q, *this);
+          reader.RefuseUnknownKeys();
+          ReadDocumentValue(value, reader, source_, at);
+          t.SetLocalRotation(q);
+        } else {
+          t.SetLocalEulerAngles(ReadVector3(value, Vector3(0), at));
+        }
       } else if (key == "scale") {
         Transform& t = entity.GetTransform();
         t.SetLocalScale(ReadVector3(value, t.LocalScale(), at));

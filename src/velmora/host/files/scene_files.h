@@ -25,7 +25,8 @@ class SceneFiles {
   void LoadScene(Scene& scene, const std::string& path);
   // The same for a scene text that did not come from a file; `source` names it in errors.
   void LoadSceneText(Scene& scene, const std::string& source, std::string_view text);
-  // A scene source that builds `path` and records any failure in LastError().
+  // A scene source that builds `path` and records any failure in LastError(). It refers to this
+  // loader, which must outlive the world's use of it (GameFolder::Register sees to that).
   SceneSource SourceFor(const std::string& path);
 
   // The entity of a template file, in the world's template store, loaded on first use.

@@ -55,11 +55,13 @@ class TreeWriter : public ReferenceWriter {
     if (!e.ActiveSelf()) w.Key("active"), w.Bool(false);
     const Transform& t = e.GetTransform();
     const Vector3 position = t.LocalPosition(), scale = t.LocalScale();
-    const Vector3 euler = t.LocalEulerAngles();
-    if (position != Vector3(0))
+    const Quaternion rotation = t.LocalRotation();
+    if (position != Vector3(0)) {
       w.Key("position"), WriteJsonValue(w, *ValueTypeOf<Vector3>(), &position);
-    if (t.LocalRotation() != Quaternion(1, 0, 0, 0)) {
-      w.Key("rotation"), WriteJsonValue(w, *ValueTypeOf<Vector3>(), &euler);
+    }
+    // As a quaternion: Euler angles would not read back to the very same rotation.
+    if (rotation != Quaternion(1, 0, 0, 0)) {
+      w.Key("rotation"), WriteJsonValue(w, *ValueTypeOf<Quaternion>(), &rotation);
     }
     if (scale != Vector3(1)) w.Key("scale"), WriteJsonValue(w, *ValueTypeOf<Vector3>(), &scale);
     if (e.ComponentCount() > 0) {
