@@ -1,0 +1,27 @@
+#pragma once
+// A handle on a navigation-mesh travel: constructing it adds a NavMeshTravel3DSupporter to the
+// transform's entity; Play plans and starts a travel; Clear removes the supporter. Callers drop
+// the handle after Clear and construct a new one for the next travel.
+#include "velmora/host/core/handle.h"
+#include "velmora/host/math/types.h"
+#include "velmora/host/scene/transform.h"
+#include "velmora/movement/navigation/nav_mesh_travel3d_supporter.h"
+
+namespace Velmora {
+
+class NavMeshTrave3D {
+ public:
+  explicit NavMeshTrave3D(Transform& _transform);
+
+  // Replaces any travel in progress; a MissingReference once the supporter is gone.
+  void Play(Vector3 _targetPos, float _speed);
+  // Destroys the supporter (at the end of the frame) if it still exists.
+  void Clear();
+
+  NavMeshTravel3DSupporter* Supporter() const { return _Travel3DSuppoter.TryGet(); }
+
+ private:
+  Handle<NavMeshTravel3DSupporter> _Travel3DSuppoter;
+};
+
+}  // namespace Velmora
