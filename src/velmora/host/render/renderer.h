@@ -1,0 +1,73 @@
+#pragma once
+// The renderer service: at the end of every frame it draws the main camera's view of the world,
+// then the interface on top, into the frame image. Headless the image stays in memory (tests read
+// its pixels, the player saves screenshots); the windowed player shows it in the window.
+//
+// World drawing is back to front: sorting layer, then order in layer, then distance from the
+// camera, triangle by triangle, so 2D sprites, lit 3D meshes, lines and particles mix. Without a
+// camera only the clear colour and the interface are drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "velmora/host/core/handle.h"
+#include "velmora/host/render/draw_list.h"
+#include "velmora/host/render/frame_view.h"
+#include "velmora/host/scene/world_service.h"
+
+namespace Velmora {
+
+class RenderComponent;
+class Light;
+class SoftwareCanvas;
+
+class Renderer : public WorldService {
+ public:
+  explicit Renderer(World& world);
+  ~Renderer() override;
+
+  // After everything else at the end of the frame.
+  int Priority() const override { return 1000; }
+  void EndFrame() override;
+
+  // Draws the world as it stands now (EndFrame does this every frame while drawing is on).
+  void Draw();
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
+
+  // The last frame drawn.
+  FrameView Frame() const;
+  // x right and y up from the bottom-left pixel, like screen points.
+  Color PixelAt(int x, int y) const;
+  // The last frame as a PNG file; throws Fault when nothing was drawn or the file cannot be made.
+  void SaveScreenshot(const std::string& path) const;
+  int64_t FramesDrawn() const { return framesDrawn_; }
+  size_t LastTriangleCount() const { return lastTriangles_; }
+
+  // Shown where no camera draws.
+  Color clearColor = Color::Black();
+  // The share of a lit surface's colour it keeps facing away from the light.
+  float ambient = 0.35f;
+
+  // Drawing over the world, in screen pixels; passes run by ascending order. Modules register
+  // theirs once at start-up (the interface does).
+  using OverlayPass = void (*)(World& world, DrawList& list, int width, int height);
+  static void AddOverlayPass(int order, OverlayPass pass);
+
+  // Render components and lights add themselves while enabled.
+  void Add(RenderComponent& component);
+  void Remove(RenderComponent& component);
+  void Add(Light& light);
+  void Remove(Light& light);
+
+ private:
+  std::unique_ptr<SoftwareCanvas> canvas_;
+  std::vector<Handle<RenderComponent>> components_;
+  std::vector<Handle<Light>> lights_;
+  DrawList list_;
+  bool drawing_ = true;
+  int64_t framesDrawn_ = 0;
+  size_t lastTriangles_ = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,41 @@
+// Draws every canvas over the world, as the renderer's overlay pass.
+#include "velmora/host/render/renderer.h"
+#include "velmora/host/scene/world.h"
+#include "velmora/host/ui/canvas_list.h"
+#include "velmora/host/ui/graphic.h"
+#include "velmora/host/ui/shadow.h"
+
+namespace Velmora {
+
+namespace {
+
+void PaintInterface(World& world, DrawList& list, int, int) {
+  const CanvasList* canvases = world.FindService<CanvasList>();
+  if (!canvases) return;
+  canvases->ForEachElement([&](Entity& e, const GroupEffect& effect) {
+    if (effect.alpha <= 0) return;
+    const auto graphics = e.GetComponents<Graphic>();
+    if (graphics.empty()) return;
+    UiPaint paint(list, e, effect.alpha);
+    const Shadow* shadow = e.GetComponent<Shadow>();
+    for (const Graphic* g : graphics) {
+      if (!g->IsActiveAndEnabled()) continue;
+      try {
+        if (shadow && shadow->Enabled()) {
+          paint.AsShadow(shadow->effectDistance, shadow->effectColor);
+          g->Paint(paint);
+          paint.Plain();
+        }
+        g->Paint(paint);
+      } catch (const std::exception& error) {
+        world.LogFault(*g, "drawing", error.what());
+      }
+    }
+  });
+}
+
+[[maybe_unused]] const bool kRegistered = (Renderer::AddOverlayPass(0, &PaintInterface), true);
+
+}  // namespace
+
+}  // namespace Velmora

@@ -1,0 +1,53 @@
+#pragma once
+// The windowed player's window: it shows the renderer's frames and feeds the window's events to
+// the world. SDL stays in the .cpp.
+//
+//   auto window = Window::Open("Velmora", 1280, 720);   // null when there is no display
+//   while (!window->QuitRequested()) {
+//     window->PumpEvents(world);
+//     world.Step(delta);
+//     window->Present(world.GetService<Renderer>());
+//   }
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Velmora {
+
+class World;
+class Renderer;
+
+class Window {
+ public:
+  // True when a desktop display can be reached (not with SDL's dummy or offscreen video driver).
+  static bool DisplayAvailable();
+  // A window of the given size when a display exists, else null (play headless then).
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+  // A hidden window on whatever video driver SDL has, the dummy one too: for tests.
+  static std::unique_ptr<Window> OpenHidden(int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Takes every pending window event: input goes to the world's Input (the mouse also as a touch,
+  // so touch controls work with a mouse), size changes to its Screen, and closing the window or
+  // pressing Escape asks to quit. A resolution the game set is applied to the window.
+  void PumpEvents(World& world);
+  bool QuitRequested() const { return quit_; }
+
+  // Shows the last frame the renderer drew, scaled to the window.
+  void Present(const Renderer& renderer);
+
+  int Width() const;
+  int Height() const;
+  // SDL's number for the window, as its events carry it.
+  uint32_t SdlWindowId() const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  bool quit_ = false;
+};
+
+}  // namespace Velmora
