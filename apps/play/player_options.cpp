@@ -8,7 +8,8 @@ namespace Velmora {
 
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
-    "[--data-dir DIR] [--log FILE]";
+    "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
+    "[--screenshot-every N DIR]";
 
 namespace {
 
@@ -40,6 +41,7 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       options.headless = true;
     } else if (arg == "--frames") {
       options.frames = ParseNumber<int64_t>(arg, value());
+      options.framesGiven = true;
       if (options.frames < 0) throw UsageError("--frames cannot be negative");
     } else if (arg == "--delta") {
       options.delta = ParseNumber<float>(arg, value());
@@ -54,6 +56,20 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
     } else if (arg == "--log") {
       options.logFile = value();
       if (options.logFile.empty()) throw UsageError("--log needs a file");
+    } else if (arg == "--input") {
+      options.inputFile = value();
+      if (options.inputFile.empty()) throw UsageError("--input needs a file");
+    } else if (arg == "--record") {
+      options.recordFile = value();
+      if (options.recordFile.empty()) throw UsageError("--record needs a file");
+    } else if (arg == "--screenshot") {
+      options.screenshotFile = value();
+      if (options.screenshotFile.empty()) throw UsageError("--screenshot needs a file");
+    } else if (arg == "--screenshot-every") {
+      options.screenshotEvery = ParseNumber<int64_t>(arg, value());
+      if (options.screenshotEvery < 1) throw UsageError("--screenshot-every needs N of at least 1");
+      options.screenshotDir = value();
+      if (options.screenshotDir.empty()) throw UsageError("--screenshot-every needs a folder");
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option \"" + arg + "\"");
     } else if (havePath) {

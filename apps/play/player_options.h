@@ -1,7 +1,10 @@
 #pragma once
 // The player's command line:
 //   velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] [--data-dir DIR]
-//                [--log FILE]
+//                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
+//                [--screenshot-every N DIR]
+// With a display and without --headless it opens a window and plays until the window closes (or
+// for --frames N, when given).
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -11,12 +14,18 @@ namespace Velmora {
 
 struct PlayerOptions {
   std::string path;       // a scene file or a game folder
-  bool headless = false;  // accepted; the player runs headless for now either way
+  bool headless = false;  // never open a window, even when a display exists
   int64_t frames = 600;
+  bool framesGiven = false;
   float delta = 1.f / 60.f;  // seconds per frame, fixed
   std::optional<uint64_t> seed;
-  std::string dataDir;  // the storage folder; the per-user folder when empty
-  std::string logFile;  // the debug log; standard output when empty
+  std::string dataDir;          // the storage folder; the per-user folder when empty
+  std::string logFile;          // the debug log; standard output when empty
+  std::string inputFile;        // a recorded input file to replay
+  std::string recordFile;       // where to record the input this run takes in
+  std::string screenshotFile;   // the last frame, as PNG
+  int64_t screenshotEvery = 0;  // with screenshotDir: every N frames
+  std::string screenshotDir;
   bool help = false;
 };
 

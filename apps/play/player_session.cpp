@@ -1,12 +1,20 @@
 #include "player_session.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
+#include "velmora/host/app/application.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/format/number_format.h"
+#include "velmora/host/input/input.h"
+#include "velmora/host/render/renderer.h"
+#include "velmora/host/resources/resources.h"
 #include "velmora/host/storage/storage.h"
+#include "velmora/host/window/window.h"
 
 namespace Velmora {
 namespace {
@@ -50,17 +58,67 @@ void PlayerSession::Load() {
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
   const GameFolder game = GameFolder::Open(options_.path);
 
+  Resources::AddFolder(game.Root());
   world_ = std::make_unique<World>();
   if (options_.seed) world_->GetRandom().Seed(*options_.seed);
   world_->GetLog().SetMemoryLimit(kLogMemory);
   world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+  // Input before the first scene, so its hooks already see the replayed state.
+  auto& input = world_->GetService<Input>();
+  if (!options_.inputFile.empty()) {
+    recording_ = InputRecording::Load(options_.inputFile);
+    input.Replay(*recording_);
+  }
+  if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
+  // A window when a display exists; drawing only when something shows or saves the frames.
+  if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
+  if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
+    renderer_ = &world_->GetService<Renderer>();
+  }
+  if (options_.screenshotEvery > 0) std::filesystem::create_directories(options_.screenshotDir);
   files_ = game.Register(*world_);
   world_->LoadSceneNow(game.FirstScene());
   if (!files_->LastError().empty()) throw Fault(files_->LastError());
 }
 
+float PlayerSession::NextDelta(int64_t frame) {
+  // A recording carries the deltas it was made with; replaying them repeats the run exactly.
+  if (recording_) {
+    if (auto recorded = recording_->DeltaAt(frame)) return *recorded;
+  }
+  if (!window_) return options_.delta;
+  // In a window the clock drives the game, paced to 60 frames a second; a stall is cut short.
+  using Clock = std::chrono::steady_clock;
+  const auto target = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(options_.delta));
+  std::this_thread::sleep_until(target);
+  const auto now = Clock::now();
+  const float measured =
+      frame == 0 ? options_.delta : std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  return std::min(measured, Time::kMaxDelta);
+}
+
 std::string PlayerSession::Run() {
-  for (int64_t frame = 0; frame < options_.frames; ++frame) world_->Step(options_.delta);
+  // Headless runs the given frames; a window plays until it closes, unless --frames was given.
+  const bool bounded = !window_ || options_.framesGiven;
+  lastFrame_ = std::chrono::steady_clock::now();
+  for (int64_t frame = 0; !bounded || frame < options_.frames; ++frame) {
+    const float delta = NextDelta(frame);
+    if (window_) {
+      window_->PumpEvents(*world_);
+      if (window_->QuitRequested()) break;
+    }
+    world_->Step(delta);
+    if (window_) window_->Present(*renderer_);
+    if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {
+      char name[32];
+      std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame + 1));
+      renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
+    }
+    if (world_->GetService<Application>().QuitRequested()) break;
+  }
+  if (!options_.screenshotFile.empty()) renderer_->SaveScreenshot(options_.screenshotFile);
   const Time& time = world_->GetTime();
   const std::string summary =
       "frames " + FormatNumber(static_cast<long long>(time.FrameCount())) + ", simulated " +

@@ -1,14 +1,20 @@
 #pragma once
 // One run of the player: open the game, load its first scene, step the frames, report.
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "player_options.h"
 #include "velmora/host/files/scene_files.h"
+#include "velmora/host/input/input_recording.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
+
+class Window;
+class Renderer;
 
 class PlayerSession {
  public:
@@ -28,10 +34,15 @@ class PlayerSession {
 
  private:
   void WriteLine(const std::string& line);
+  float NextDelta(int64_t frame);
 
   PlayerOptions options_;
   std::unique_ptr<World> world_;
   std::shared_ptr<SceneFiles> files_;
+  std::optional<InputRecording> recording_;
+  std::unique_ptr<Window> window_;
+  Renderer* renderer_ = nullptr;  // a service of world_, when frames are drawn
+  std::chrono::steady_clock::time_point lastFrame_;
   std::FILE* log_ = stdout;
 };
 
