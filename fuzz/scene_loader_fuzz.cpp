@@ -1,5 +1,5 @@
 // Scene files from arbitrary bytes: a load either builds the scene or fails with one error and
-// leaves no entity behind; it never crashes.
+// leaves no entity behind; it never crashes. What loads, written and loaded again, writes the same.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "velmora/host/events/bound_event.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/scene_files.h"
+#include "velmora/host/files/scene_writer.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -119,23 +120,52 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace Velmora;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  AssetLibrary::Clear();
+namespace Velmora {
+namespace {
+
+// Transforms normalise the rotations they are given, which for some quaternions flips the last
+// digit back and forth; rotations are compared by the unit tests instead.
+std::string WithoutRotations(std::string text) {
+  const std::string key = "\"rotation\":{";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+    text.erase(at, text.find('}', at) + 1 - at);
+  }
+  return text;
+}
+
+// Loads `text` into a fresh world and writes it back; "" when it does not load.
+std::string LoadAndWrite(std::string_view text, bool& failed) {
   World world;
   SceneFiles files(world, g_folder);
-  bool failed = false;
-  world.LoadSceneFrom("Fuzz", [&](World&, Scene& scene) {
+  failed = false;
+  Scene& scene = world.LoadSceneFrom("Fuzz", [&](World&, Scene& s) {
     try {
-      files.LoadSceneText(scene, "fuzz.json", text);
+      files.LoadSceneText(s, "fuzz.json", text);
     } catch (const Fault&) {
       failed = true;
       throw;
     }
   });
+  const std::string written = failed ? "" : SceneToJson(scene, &files);
   world.Step(1.f / 60.f);  // the deferred clean-up of a failed load runs here
   if (failed && (world.LiveEntityCount() != 0 || world.GetLog().FaultCount() != 1))
     __builtin_trap();
+  return written;
+}
+
+}  // namespace
+}  // namespace Velmora
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace Velmora;
+  AssetLibrary::Clear();
+  bool failed = false;
+  const std::string once =
+      LoadAndWrite(std::string_view(reinterpret_cast<const char*>(data), size), failed);
+  if (failed) return 0;
+  const std::string twice = LoadAndWrite(once, failed);
+  if (failed) __builtin_trap();
+  const std::string thrice = LoadAndWrite(twice, failed);
+  if (failed || WithoutRotations(thrice) != WithoutRotations(twice)) __builtin_trap();
   return 0;
 }
