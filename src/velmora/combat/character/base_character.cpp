@@ -1,0 +1,82 @@
+#include "velmora/combat/character/base_character.h"
+
+#include "velmora/audio/sound_manager.h"
+#include "velmora/combat/character/enemy.h"
+#include "velmora/combat/character/player.h"
+#include "velmora/combat/effects/vfx_manager.h"
+#include "velmora/core/timing/wait.h"
+#include "velmora/enemies/bars/enemy_manager_ui.h"
+#include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world.h"
+
+namespace Velmora {
+
+void BaseCharacter::Describe(TypeBuilder<BaseCharacter>& t) {
+  t.Field("Health", &BaseCharacter::Health)
+      .Field("MaxHealth", &BaseCharacter::MaxHealth)
+      .RunTime("_isAlive", &BaseCharacter::_isAlive)
+      .Field("DisableOnDie", &BaseCharacter::DisableOnDie)
+      .Field("OnDieEvent", &BaseCharacter::OnDieEvent)
+      .Field("_DamageSound", &BaseCharacter::_DamageSound)
+      .Field("_DieSound", &BaseCharacter::_DieSound)
+      .Field("OnDamageEvent", &BaseCharacter::OnDamageEvent)
+      .RunTime("_2drender", &BaseCharacter::_2drender);
+}
+
+void BaseCharacter::OnEnable() {
+  Health.SetValue(MaxHealth.Value());
+  _isAlive = true;
+  AfterEnabled();
+}
+
+void BaseCharacter::Damage(float _value) {
+  if (!_isAlive) return;
+  Health.SetValue(Health.Value() - _value);
+  if (Health.Value() <= 0) {
+    Die();
+  } else {
+    SoundManager::_Instance->CharacterDamage(GetEntity(), _DamageSound);
+    VfxManager::_Instance->CharacterDamage(GetEntity());
+    OnDamageAction.Invoke();
+    OnDamageEvent.Invoke();
+  }
+  HitFlash();
+}
+
+void BaseCharacter::Die() {
+  // Listeners of the death signals still see the character alive and its entity active.
+  OnDieAction.Invoke();
+  OnDieEvent.Invoke();
+  SoundManager::_Instance->CharacterDie(GetEntity(), _DieSound);
+  VfxManager::_Instance->CharacterDie(GetEntity());
+  if (DisableOnDie) GetEntity().SetActive(false);
+  _isAlive = false;
+}
+
+void BaseCharacter::Heal(float _value) {
+  const float health = Health.Value();
+  const float maxHealth = MaxHealth.Value();
+  const float sum = health + _value;
+  // The lower bound first, as a clamp does when the maximum itself is below 0.
+  Health.SetValue(sum < 0 ? 0 : (sum > maxHealth ? maxHealth : sum));
+  // The requested amount, not the amount applied.
+  EnemyManagerUi::_Instance->CreateHealText(_value, GetEntity());
+}
+
+void BaseCharacter::HitFlash() {
+  // 3D characters have no sprite and look again on every hit.
+  if (!_2drender) _2drender = GetComponent<SpriteRenderer>();
+  if (!_2drender) return;
+  Handle<SpriteRenderer> renderer = _2drender;
+  renderer->color = Color::Red();
+  // Back to white, not to the colour the sprite had; the earliest of overlapping flashes wins.
+  Wait flash(GetWorld(), kFlashTime);
+  flash.OnTimeOutAction().Add([renderer] { renderer->color = Color::White(); }, renderer.TryGet());
+}
+
+VELMORA_REGISTER(BaseCharacter);
+VELMORA_REGISTER(Player);
+VELMORA_REGISTER(Enemy);
+
+}  // namespace Velmora

@@ -1,0 +1,41 @@
+#pragma once
+// What happens to characters, shown on the screen: health bars that follow enemies and floating
+// damage and heal numbers. All copies come from the pool, are taken switched off, placed under the
+// entity named "DynamicUiParent" and switched on last. A scene singleton.
+#include "velmora/host/scene/component.h"
+#include "velmora/host/scene/entity.h"
+
+namespace Velmora {
+
+class Enemy;
+
+class EnemyManagerUi : public Component {
+  VELMORA_OBJECT(EnemyManagerUi, Component)
+  static void Describe(TypeBuilder<EnemyManagerUi>& t);
+
+ public:
+  static Handle<EnemyManagerUi> _Instance;
+
+  Handle<Entity> _EnemyHealthBarTemplate;  // carries EnemyHealthBarUi
+  Handle<Entity> _DamageTextTemplate;      // each carries a text label
+  Handle<Entity> _HealTextTemplate;
+
+  static constexpr const char* kParentName = "DynamicUiParent";
+  // One unit of bar scale per 480 pixels of screen height.
+  static constexpr float kBarScalePerPixel = 0.0020833334f;
+
+  // A screen-space bar that follows the enemy until it dies.
+  void CreateHealthBar(Enemy& enemy);
+  // "-" or "+" and the value truncated towards zero, at the entity's screen point.
+  void CreateDamageText(float value, Entity& entity);
+  void CreateHealText(float value, Entity& entity);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void CreateText(const Handle<Entity>& textTemplate, const char* sign, float value,
+                  const Entity& at);
+};
+
+}  // namespace Velmora
