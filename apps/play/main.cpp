@@ -1,12 +1,28 @@
 // velmora-play: plays a scene file or a game folder headless and reports what happened.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "player_options.h"
 #include "player_session.h"
 
+namespace {
+
+// Without a display or a sound card, SDL's default drivers only print errors: use the dummy ones.
+void ChooseQuietDrivers() {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+  }
+  if (access("/dev/snd", F_OK) != 0) setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace Velmora;
+  ChooseQuietDrivers();
   PlayerOptions options;
   try {
     options = ParsePlayerOptions(argc, argv);

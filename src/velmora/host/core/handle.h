@@ -12,7 +12,7 @@ namespace Velmora {
 
 template <class T>
 class Handle {
-  static_assert(std::is_base_of_v<Object, T>, "handles refer to entities, components and assets");
+  // Checked where a handle is read, not here: a class may hold handles to a type it only declares.
 
  public:
   Handle() = default;
@@ -29,7 +29,10 @@ class Handle {
     return h;
   }
 
-  T* TryGet() const { return static_cast<T*>(static_cast<Object*>(ObjectRegistry::Find(id_))); }
+  T* TryGet() const {
+    static_assert(std::is_base_of_v<Object, T>, "handles refer to entities, components and assets");
+    return static_cast<T*>(static_cast<Object*>(ObjectRegistry::Find(id_)));
+  }
   T& Get() const {
     T* object = TryGet();
     if (!object) throw MissingReference(std::string(TypeNameOf<T>()));

@@ -18,9 +18,10 @@ struct Table {
   size_t live = 0;
 };
 
+// Never destroyed: objects held by other statics (assets, resources) may be freed after it would be.
 Table& table() {
-  static Table t;
-  return t;
+  static Table* t = new Table;
+  return *t;
 }
 
 }  // namespace

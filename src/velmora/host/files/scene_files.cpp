@@ -1,10 +1,13 @@
 #include "velmora/host/files/scene_files.h"
 
+#include <algorithm>
+
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/resources/resources.h"
 #include "velmora/host/storage/storage.h"
 
 namespace Velmora {
@@ -91,7 +94,8 @@ class FileBuild : public ReferenceResolver {
              std::string& error) override {
     std::shared_ptr<DataAsset> asset;
     try {
-      asset = AssetLibrary::Load(files_.Folder(), std::string(path));
+      asset = IsAssetFile(path) ? AssetLibrary::Load(files_.Folder(), std::string(path))
+                                : LoadResource(path, type);
     } catch (const Fault& fault) {
       error = fault.what();
       return false;
@@ -102,6 +106,29 @@ class FileBuild : public ReferenceResolver {
       return false;
     }
     return true;
+  }
+
+  static bool IsAssetFile(std::string_view path) {
+    return path.size() > 5 && path.substr(path.size() - 5) == ".json";
+  }
+
+  // Pictures, sounds and fonts: a resource of the field's type, looked for in the game folder first.
+  // "sounds/hit.wav" and "sounds/hit" name the same resource.
+  std::shared_ptr<DataAsset> LoadResource(std::string_view path, const ValueType& type) {
+    if (auto registered = AssetLibrary::Find(std::string(path))) return registered;
+    const auto& folders = Resources::Folders();
+    if (std::find(folders.begin(), folders.end(), files_.Folder()) == folders.end()) {
+      Resources::AddFolder(files_.Folder());
+    }
+    std::string name(path);
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    if (!Resources::Exists(name) && dot != std::string::npos &&
+        (slash == std::string::npos || dot > slash)) {
+      name.erase(dot);
+    }
+    const TypeInfo* target = TypeRegistry::Find(ShortTypeName(type.refTargetName));
+    return Resources::Load(target ? *target : TypeOf<DataAsset>(), name);
   }
 
   bool Object(std::string_view reference, const ValueType& type, void* field,

@@ -308,7 +308,8 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M C::*member) {
     return Add(std::move(name), member, true);
   }
-  // A run-time field: saved in records, shown by the inspector, never loaded from scenes or copied.
+  // A run-time field: seen by the state hash and the inspector; never loaded from scenes, copied
+  // with templates or written to save files.
   template <class C, class M>
   TypeBuilder& RunTime(std::string name, M C::*member) {
     return Add(std::move(name), member, false);

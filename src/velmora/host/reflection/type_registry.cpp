@@ -5,9 +5,10 @@
 namespace Velmora {
 namespace {
 
+// Never destroyed, like the types it names.
 std::map<std::string, const TypeInfo*>& types() {
-  static std::map<std::string, const TypeInfo*> t;
-  return t;
+  static auto* t = new std::map<std::string, const TypeInfo*>;
+  return *t;
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ class World {
 
   HookList frameList_, lateList_, physicsList_, sceneLoadedList_;
   std::vector<Handle<Component>> pendingStarts_;
-  std::vector<std::vector<Component*>> batches_;
+  std::vector<std::vector<Handle<Component>>> batches_;  // handles: a source may destroy what it made
   struct Doomed {
     std::unique_ptr<Entity> entity;
     bool wasActive;

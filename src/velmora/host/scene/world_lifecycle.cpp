@@ -16,7 +16,7 @@ constexpr uint32_t kNeedsStart = HookBit(Hook::FirstFrame) | HookBit(Hook::Frame
 void World::Attach(Entity& entity, Component& c) {
   if (entity.IsTemplate()) return;  // templates hold designer values only; copies get the hooks
   if (Batching()) {
-    batches_.back().push_back(&c);
+    batches_.back().emplace_back(c);
     return;
   }
   c.created_ = true;
@@ -27,7 +27,7 @@ void World::Attach(Entity& entity, Component& c) {
 void World::BeginBatch() { batches_.emplace_back(); }
 
 void World::EndBatch() {
-  std::vector<Component*> made = std::move(batches_.back());
+  std::vector<Handle<Component>> made = std::move(batches_.back());
   batches_.pop_back();
   if (!batches_.empty()) {
     // A nested batch (a copy made while a scene is built) joins the outer one.
@@ -35,15 +35,13 @@ void World::EndBatch() {
     outer.insert(outer.end(), made.begin(), made.end());
     return;
   }
-  // Handles, because a create hook may destroy other new components.
-  std::vector<Handle<Component>> handles(made.begin(), made.end());
-  for (auto& h : handles) {
+  for (auto& h : made) {
     Component* c = h.TryGet();
     if (!c || c->created_ || c->GetEntity().IsTemplate()) continue;
     c->created_ = true;
     Guard(*c, Hook::Create, [&] { c->OnCreate(); });
   }
-  for (auto& h : handles) {
+  for (auto& h : made) {
     if (Component* c = h.TryGet()) Activate(*c);
   }
 }

@@ -30,12 +30,16 @@ namespace {
 
 constexpr int kChannels = 64;
 
-void CloseAtExit() {
+void CloseAtExit() { MixerDevice::Instance().Close(); }
+
+}  // namespace
+
+void MixerDevice::Close() {
+  if (!open_) return;
+  open_ = false;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
-
-}  // namespace
 
 MixerDevice& MixerDevice::Instance() {
   static MixerDevice device;

@@ -32,6 +32,8 @@ class MixerDevice {
   // Opens the device on first use; false when there is none (the model then runs silent).
   bool Open();
   bool IsOpen() const { return open_; }
+  // At process exit, before static assets free their chunks: they must not touch the device then.
+  void Close();
 
   MixerVoice Play(const AudioClip& clip, float pitch, bool loop, float volume);
   void SetVolume(const MixerVoice& voice, float volume);
