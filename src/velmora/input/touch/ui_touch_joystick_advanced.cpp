@@ -36,6 +36,8 @@ void UiTouchJoystickAdvanced::OnDisable() {
   _outputVirtical.SetValue(0);
   _Output.SetValue(Vector3(0, 0, 0));
   At(EasyInputManager::_Instance->_MobileJoystick, _JoystickIndex) = Vector3(0, 0, 0);
+  // Switched off with its scene, the knob and base are already gone: nothing to put back.
+  if (!_JoyStickUi || !_JoyStickUiParent) return;
   _JoyStickUi->GetTransform().SetPosition(_JoyStickUiParent->GetTransform().Position());
 }
 
