@@ -95,5 +95,29 @@ TEST_F(SceneLoadingTest, FindByNameAndPathAndFindAllInADocumentedOrder) {
   EXPECT_THAT(labels, ElementsAre("manager", "b", "h", "crate"));
 }
 
+struct Farewell : Component {
+  VELMORA_OBJECT(Farewell, Component)
+  Handle<Entity> friendEntity;
+  void OnDisable() override { TheJournal().Note("farewell:" + friendEntity->Name()); }
+};
+
+TEST_F(SceneLoadingTest, DisableHooksAtUnloadStillSeeTheirSceneAndTheWorldEndsCleanly) {
+  t->LoadSceneNow("One");
+  auto& farewell = t->Find("Crate")->AddComponent<Farewell>();
+  farewell.friendEntity = *t->Find("Manager");
+  TheJournal().Clear();
+  t->LoadSceneNow("Two");
+  EXPECT_THAT(TheJournal().Of("farewell"), ElementsAre("Manager"));
+  EXPECT_TRUE(t.Faults().empty());
+
+  {
+    TestWorld other;
+    other->CreateEntity("Manager");
+    other->CreateEntity("Crate").AddComponent<Farewell>().friendEntity = *other->Find("Manager");
+    TheJournal().Clear();
+  }  // the world's end runs the disable hook while the friend still exists
+  EXPECT_THAT(TheJournal().Of("farewell"), ElementsAre("Manager"));
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -31,9 +31,12 @@ World::~World() {
   g_current = this;
   FinishDestroys();
   tearingDown_ = true;
+  // Every disable hook first, while the whole world still exists; then destroy hooks.
+  for (auto& scene : scenes_) DisableScene(*scene);
+  DisableScene(*keepAlive_);
   auto tearDownScene = [&](Scene& scene) {
     for (auto& root : scene.roots_) RetireTree(*root);
-    for (auto& root : scene.roots_) TearDown(*root, root->activeInHierarchy_);
+    for (auto& root : scene.roots_) TearDown(*root, false);
     scene.roots_.clear();
   };
   for (auto& scene : scenes_) tearDownScene(*scene);
@@ -144,6 +147,7 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 void World::UnloadScene(Scene& scene) {
+  DisableScene(scene);
   for (auto& root : scene.roots_) RetireTree(*root);
   // Teardown hooks may create entities; they land in the active scene, never in this one.
   std::vector<std::unique_ptr<Entity>> roots = std::move(scene.roots_);

@@ -162,6 +162,9 @@ class World {
   void RetireTree(Entity& entity);
   std::unique_ptr<Entity> Detach(Entity& entity);
   void TearDown(Entity& entity, bool wasActive);
+  void DisableTree(Entity& entity);
+  // Disable hooks of a whole scene while all of it still exists, before anything is retired.
+  void DisableScene(Scene& scene);
   void FinishDestroys();
   void BeginBatch();
   void EndBatch();
@@ -198,7 +201,8 @@ class World {
 
   HookList frameList_, lateList_, physicsList_, sceneLoadedList_;
   std::vector<Handle<Component>> pendingStarts_;
-  std::vector<std::vector<Handle<Component>>> batches_;  // handles: a source may destroy what it made
+  std::vector<std::vector<Handle<Component>>>
+      batches_;  // handles: a source may destroy what it made
   struct Doomed {
     std::unique_ptr<Entity> entity;
     bool wasActive;

@@ -141,16 +141,29 @@ std::unique_ptr<Entity> World::Detach(Entity& entity) {
   return owned;
 }
 
+void World::DisableTree(Entity& entity) {
+  for (auto& c : entity.components_) {
+    if (!c->live_) continue;
+    c->live_ = false;
+    UnregisterLists(*c);
+    Guard(*c, Hook::Disable, [&] { c->OnDisable(); });
+  }
+  for (auto& child : entity.children_) DisableTree(*child);
+}
+
+void World::DisableScene(Scene& scene) {
+  // Handles: a disable hook may destroy or move other entities of the scene.
+  std::vector<Handle<Entity>> roots;
+  roots.reserve(scene.roots_.size());
+  for (auto& root : scene.roots_) roots.emplace_back(*root);
+  for (auto& h : roots) {
+    Entity* e = h.TryGet();
+    if (e && e->GetScene() == &scene && e->activeInHierarchy_) DisableTree(*e);
+  }
+}
+
 void World::TearDown(Entity& entity, bool wasActive) {
   // Disable hooks of everything that was on, then destroy hooks of everything that was created.
-  std::function<void(Entity&)> disable = [&](Entity& e) {
-    for (auto& c : e.components_) {
-      if (!c->live_) continue;
-      c->live_ = false;
-      Guard(*c, Hook::Disable, [&] { c->OnDisable(); });
-    }
-    for (auto& child : e.children_) disable(*child);
-  };
   std::function<void(Entity&)> destroy = [&](Entity& e) {
     for (auto& c : e.components_) {
       if (!c->created_) continue;
@@ -159,7 +172,7 @@ void World::TearDown(Entity& entity, bool wasActive) {
     }
     for (auto& child : e.children_) destroy(*child);
   };
-  if (wasActive) disable(entity);
+  if (wasActive) DisableTree(entity);
   destroy(entity);
 }
 
