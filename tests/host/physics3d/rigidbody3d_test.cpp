@@ -2,6 +2,8 @@
 // once and impulses at the step, and jump to a transform a component writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -80,6 +82,21 @@ TEST_F(Rigidbody3DTest, DynamicBodiesFallTakeVelocityAtOnceAndImpulsesAtTheStep)
   t.StepWith(0.02f, 10);
   EXPECT_NEAR(ball.GetTransform().Position().x, 50.2f, 1e-3f);
   EXPECT_NEAR(ball.GetTransform().Position().y, 0, 1e-4f);
+}
+
+TEST_F(Rigidbody3DTest, DragSlowsABodyByItsRatePerSecondWithoutStoppingIt) {
+  struct Case {
+    float drag, expected;
+  };
+  for (const Case c : {Case{1.f, 10.f * std::exp(-1.f)}, Case{5.f, 10.f * std::exp(-5.f)}}) {
+    Rigidbody3D& ball = MakeBall("Ball", {0, 0, 100 * c.drag});
+    ball._UseGravity = false;
+    ball._Drag = c.drag;
+    t.StepWith(0.02f);
+    ball.SetVelocity({10, 0, 0});
+    t.StepWith(0.02f, 50);  // one second
+    EXPECT_NEAR(ball.Velocity().x, c.expected, c.expected * 0.05f) << "drag " << c.drag;
+  }
 }
 
 TEST_F(Rigidbody3DTest, VolumesJoinTheNearestBodyAndComponentsAreKnownToSceneFiles) {

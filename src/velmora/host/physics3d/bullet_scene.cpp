@@ -1,5 +1,7 @@
 #include "velmora/host/physics3d/bullet_scene.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "velmora/host/scene/entity.h"
@@ -183,7 +185,10 @@ void BulletScene::RebuildBody(Body3D& b) {
     body.activate(true);
   }
   body.setAngularFactor(b.freezeRotation ? 0.f : 1.f);
-  body.setDamping(b.drag, b.angularDrag);
+  // Drag is a decay rate per second (v' = -drag v); Bullet's damping is the share of velocity lost
+  // per second, clamped to [0, 1]. 1 - e^-drag matches the two for any step length.
+  body.setDamping(1.f - std::exp(-std::max(b.drag, 0.f)),
+                  1.f - std::exp(-std::max(b.angularDrag, 0.f)));
   if (b.useGravity) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   } else {
