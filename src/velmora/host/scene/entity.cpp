@@ -76,12 +76,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
   const Vector3 scale = transform_.LossyScale();
   Scene* scene = GetScene();
 
-  std::unique_ptr<Entity> self;
-  auto& siblings = parent_ ? parent_->children_ : scene->roots_;
-  auto it =
-      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
-  self = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<Entity> self = TakeFromSiblings();
 
   if (parent) {
     parent_ = parent;
@@ -104,6 +99,15 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
   if (inHierarchy != activeInHierarchy_) world_.PropagateActive(*this, inHierarchy);
 }
 
+std::unique_ptr<Entity> Entity::TakeFromSiblings() {
+  auto& siblings = parent_ ? parent_->children_ : GetScene()->roots_;
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
+  std::unique_ptr<Entity> self = std::move(*it);
+  siblings.erase(it);
+  return self;
+}
+
 Entity& Entity::Child(size_t index) const { return *At(children_, static_cast<long long>(index)); }
 
 int Entity::SiblingIndex() const {
@@ -117,10 +121,7 @@ int Entity::SiblingIndex() const {
 void Entity::SetSiblingIndex(int index) {
   if (!parent_ && !scene_) return;
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-  auto it =
-      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == this; });
-  std::unique_ptr<Entity> self = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<Entity> self = TakeFromSiblings();
   const size_t at =
       std::clamp<size_t>(index < 0 ? 0 : static_cast<size_t>(index), 0, siblings.size());
   siblings.insert(siblings.begin() + static_cast<long>(at), std::move(self));

@@ -95,6 +95,10 @@ class Entity final : public Object {
   friend class World;
   friend class Scene;
 
+  // Removes this entity from its parent's children or its scene's roots and hands back its
+  // ownership; parent and scene pointers are left for the caller to set.
+  std::unique_ptr<Entity> TakeFromSiblings();
+
   World& world_;
   std::string name_;
   std::string tag_ = "Untagged";

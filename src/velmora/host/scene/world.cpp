@@ -83,31 +83,49 @@ size_t World::LiveEntityCount() const {
 
 // ---- Finding
 
-void World::ForEachEntity(const std::function<void(Entity&)>& visit, bool includeInactive) const {
-  std::function<void(Entity&)> walk = [&](Entity& e) {
-    if (!includeInactive && !e.ActiveInHierarchy()) return;
-    visit(e);
-    for (size_t i = 0; i < e.ChildCount(); ++i) walk(e.Child(i));
+Entity* World::FirstEntity(const std::function<bool(Entity&)>& match, bool includeInactive) const {
+  std::function<Entity*(Entity&)> walk = [&](Entity& e) -> Entity* {
+    if (!includeInactive && !e.ActiveInHierarchy()) return nullptr;
+    if (match(e)) return &e;
+    for (size_t i = 0; i < e.ChildCount(); ++i) {
+      if (Entity* found = walk(e.Child(i))) return found;
+    }
+    return nullptr;
   };
   for (const auto& scene : scenes_) {
-    for (const auto& root : scene->roots_) walk(*root);
+    for (const auto& root : scene->roots_) {
+      if (Entity* found = walk(*root)) return found;
+    }
   }
-  for (const auto& root : keepAlive_->roots_) walk(*root);
+  for (const auto& root : keepAlive_->roots_) {
+    if (Entity* found = walk(*root)) return found;
+  }
+  return nullptr;
+}
+
+void World::ForEachEntity(const std::function<void(Entity&)>& visit, bool includeInactive) const {
+  FirstEntity(
+      [&](Entity& e) {
+        visit(e);
+        return false;
+      },
+      includeInactive);
 }
 
 Entity* World::Find(const std::string& nameOrPath) const {
   const size_t slash = nameOrPath.find('/');
   const std::string first = nameOrPath.substr(0, slash);
   Entity* found = nullptr;
-  ForEachEntity(
+  FirstEntity(
       [&](Entity& e) {
-        if (found || e.Name() != first) return;
+        if (e.Name() != first) return false;
         if (slash == std::string::npos) {
           found = &e;
         } else if (Entity* child = e.FindChild(nameOrPath.substr(slash + 1));
                    child && child->ActiveInHierarchy()) {
           found = child;
         }
+        return found != nullptr;
       },
       false);
   return found;

@@ -54,6 +54,8 @@ class World {
   // The first active entity with that name, or a "Parent/Child" path.
   Entity* Find(const std::string& nameOrPath) const;
   void ForEachEntity(const std::function<void(Entity&)>& visit, bool includeInactive) const;
+  // The first entity, in that same order, for which `match` is true; the search stops there.
+  Entity* FirstEntity(const std::function<bool(Entity&)>& match, bool includeInactive) const;
   // Components on active entities (disabled components included), or on every entity.
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
@@ -69,8 +71,16 @@ class World {
   }
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
-    auto all = FindAll<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    FirstEntity(
+        [&](Entity& e) {
+          for (size_t i = 0; i < e.ComponentCount() && !found; ++i) {
+            found = dynamic_cast<T*>(&e.ComponentAt(i));
+          }
+          return found != nullptr;
+        },
+        includeInactive);
+    return found;
   }
 
   // ---- Scenes

@@ -126,12 +126,7 @@ std::unique_ptr<Entity> World::Detach(Entity& entity) {
   const Vector3 position = entity.transform_.Position();
   const Quaternion rotation = entity.transform_.Rotation();
   const Vector3 scale = entity.transform_.LossyScale();
-  Scene* scene = entity.GetScene();
-  auto& siblings = entity.parent_ ? entity.parent_->children_ : scene->roots_;
-  auto it =
-      std::find_if(siblings.begin(), siblings.end(), [&](auto& e) { return e.get() == &entity; });
-  std::unique_ptr<Entity> owned = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<Entity> owned = entity.TakeFromSiblings();
   entity.parent_ = nullptr;
   entity.scene_ = nullptr;
   // Keep the world placement, so the teardown hooks still read where the entity was.
@@ -244,11 +239,7 @@ void World::KeepAlive(Entity& entity) {
   Entity& root = entity.Root();
   Scene* scene = root.scene_;
   if (!scene || scene->Kind() != SceneKind::Normal || root.destroyed_) return;
-  auto it = std::find_if(scene->roots_.begin(), scene->roots_.end(),
-                         [&](auto& e) { return e.get() == &root; });
-  std::unique_ptr<Entity> owned = std::move(*it);
-  scene->roots_.erase(it);
-  PlaceRoot(std::move(owned), *keepAlive_);
+  PlaceRoot(root.TakeFromSiblings(), *keepAlive_);
 }
 
 bool World::IsKeptAlive(const Entity& entity) const {
