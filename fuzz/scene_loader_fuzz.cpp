@@ -158,7 +158,6 @@ std::string LoadAndWrite(std::string_view text, bool& failed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Velmora;
-  AssetLibrary::Clear();
   bool failed = false;
   const std::string once =
       LoadAndWrite(std::string_view(reinterpret_cast<const char*>(data), size), failed);

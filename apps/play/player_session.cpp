@@ -58,8 +58,8 @@ void PlayerSession::Load() {
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
   const GameFolder game = GameFolder::Open(options_.path);
 
-  Resources::AddFolder(game.Root());
   world_ = std::make_unique<World>();
+  Resources::AddFolder(game.Root());
   if (options_.seed) world_->GetRandom().Seed(*options_.seed);
   world_->GetLog().SetMemoryLimit(kLogMemory);
   world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });

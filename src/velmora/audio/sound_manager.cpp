@@ -11,7 +11,7 @@
 
 namespace Velmora {
 
-Handle<SoundManager> SoundManager::_Instance;
+WorldInstance<SoundManager> SoundManager::_Instance;
 
 void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
   t.Field("CharacterDamageSounds", &SoundManager::CharacterDamageSounds)

@@ -13,6 +13,7 @@
 #include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/audio/audio_source.h"
 #include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -21,7 +22,7 @@ class SoundManager : public Component {
   static void Describe(TypeBuilder<SoundManager>& t);
 
  public:
-  static Handle<SoundManager> _Instance;
+  static WorldInstance<SoundManager> _Instance;  // owned by the world
 
   std::vector<std::shared_ptr<AudioClip>> CharacterDamageSounds;  // one picked per hit
   std::vector<std::shared_ptr<AudioClip>> CharacterDieSounds;

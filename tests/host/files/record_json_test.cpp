@@ -94,12 +94,11 @@ struct Small {
 class RecordJson : public ::testing::Test {
  protected:
   RecordJson() {
-    AssetLibrary::Clear();
     AssetLibrary::Register("values/score.json", score);
     AssetLibrary::Register("values/label.json", std::make_shared<Label>());
   }
-  ~RecordJson() override { AssetLibrary::Clear(); }
 
+  Testing::TestWorld world;  // the asset library belongs to it
   std::shared_ptr<Score> score = std::make_shared<Score>();
 };
 

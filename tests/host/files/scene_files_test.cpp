@@ -24,8 +24,7 @@ using Testing::TestWorld;
 
 class SceneFilesTest : public ::testing::Test {
  protected:
-  SceneFilesTest() : files(t.GetWorld(), game.Path()) { AssetLibrary::Clear(); }
-  ~SceneFilesTest() override { AssetLibrary::Clear(); }
+  SceneFilesTest() : files(t.GetWorld(), game.Path()) {}
 
   Scene& Load(const std::string& path) {
     return t->LoadSceneFrom(path, [&](World&, Scene& scene) { files.LoadScene(scene, path); });

@@ -21,13 +21,11 @@ using Testing::TestWorld;
 class SceneWriterTest : public ::testing::Test {
  protected:
   SceneWriterTest() {
-    AssetLibrary::Clear();
     game.Write("values/hp.json", R"({"type": "FileTestValue", "fields": {"_Value": 3}})");
     game.Write("templates/bullet.json", R"({"entity": {"name": "Bullet",
         "components": [{"type": "FileTestHealth", "fields": {"_Target": "Bullet/Tip"}}],
         "children": [{"name": "Tip"}]}})");
   }
-  ~SceneWriterTest() override { AssetLibrary::Clear(); }
 
   // Loads `text` as a scene of a fresh world and writes it back.
   std::string Rewrite(TestWorld& t, SceneFiles& files, const std::string& text) {

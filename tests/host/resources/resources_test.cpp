@@ -12,6 +12,7 @@
 #include "velmora/host/render/font.h"
 #include "velmora/host/render/sprite.h"
 #include "velmora/host/resources/resources.h"
+#include "velmora/host/testing/test_world.h"
 
 namespace Velmora {
 namespace {
@@ -21,25 +22,19 @@ using ::testing::HasSubstr;
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Resources::Folders();
     // One folder per test and process: the tests may run side by side.
     folder_ = ::testing::TempDir() + "/velmora-resources-" + std::to_string(getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ + "/Sprites");
     Resources::SetFolders({folder_});
-    Resources::Clear();
   }
-  void TearDown() override {
-    Resources::SetFolders(saved_);
-    Resources::Clear();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
   }
 
-  std::vector<std::string> saved_;
+  Testing::TestWorld world_;  // resources belong to it
   std::string folder_;
 };
 

@@ -41,10 +41,6 @@ class ArenaGameTest : public ::testing::Test {
     ASSERT_TRUE(t->LoadSceneNow(game.FirstScene()));
     ASSERT_EQ(files->LastError(), "");
   }
-  void TearDown() override {
-    AssetLibrary::Clear();
-    Resources::Clear();
-  }
   template <class T>
   T& On(const std::string& name) {
     Entity* e = nullptr;

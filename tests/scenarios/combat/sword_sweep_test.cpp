@@ -35,7 +35,6 @@ class SwordSweepTest : public ::testing::Test {
     ASSERT_TRUE(t->LoadSceneNow(game.FirstScene()));
     ASSERT_EQ(files->LastError(), "");
   }
-  void TearDown() override { AssetLibrary::Clear(); }
 
   Enemy& Goblin(const std::string& name) {
     for (Enemy* e : t->FindAll<Enemy>(true)) {

@@ -32,7 +32,6 @@ TEST(BadSceneFiles, EachGivesOneErrorNamingTheFileAndPlace) {
   ASSERT_GE(files.size(), 20u);
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
-    AssetLibrary::Clear();
     Testing::TestWorld t;
     SceneFiles loader(t.GetWorld(), kGame);
     const std::string path = "bad/" + file.filename().string();
@@ -42,7 +41,6 @@ TEST(BadSceneFiles, EachGivesOneErrorNamingTheFileAndPlace) {
     EXPECT_EQ(t->LiveEntityCount(), 0u);
     t.Step(2);  // the world goes on
   }
-  AssetLibrary::Clear();
 }
 
 }  // namespace

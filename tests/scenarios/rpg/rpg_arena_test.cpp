@@ -32,7 +32,6 @@ struct Outcome {
 };
 
 Outcome Play(int frames) {
-  AssetLibrary::Clear();  // shared values start from their files in every run
   const GameFolder game = GameFolder::Open(kGame);
   World world;
   auto files = game.Register(world);

@@ -8,7 +8,7 @@
 
 namespace Velmora {
 
-Handle<VfxManager> VfxManager::_Instance;
+WorldInstance<VfxManager> VfxManager::_Instance;
 
 void VfxManager::Describe(TypeBuilder<VfxManager>& t) {
   t.Field("CharacterDamageVfx", &VfxManager::CharacterDamageVfx)

@@ -6,6 +6,7 @@
 
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -14,7 +15,7 @@ class VfxManager : public Component {
   static void Describe(TypeBuilder<VfxManager>& t);
 
  public:
-  static Handle<VfxManager> _Instance;
+  static WorldInstance<VfxManager> _Instance;  // owned by the world
 
   // Template entities.
   std::vector<Handle<Entity>> CharacterDamageVfx;

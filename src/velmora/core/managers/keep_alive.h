@@ -11,6 +11,7 @@
 // next one created takes the role.
 #include "velmora/host/core/handle.h"
 #include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -28,6 +29,14 @@ bool ClaimKeepAliveInstance(Handle<T>& instance, T& self) {
   }
   instance = Handle<T>(self);
   KeepAliveRule::Keep(self);
+  return true;
+}
+
+template <class T>
+bool ClaimKeepAliveInstance(WorldInstance<T>& instance, T& self) {
+  Handle<T> current = instance;
+  if (!ClaimKeepAliveInstance(current, self)) return false;
+  instance = current;
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Velmora {
 
-Handle<PoolManager> PoolManager::_Instance;
+WorldInstance<PoolManager> PoolManager::_Instance;
 
 void poolType::Describe(TypeBuilder<poolType>& t) { t.Field("_list", &poolType::_list); }
 

@@ -8,6 +8,7 @@
 #include "velmora/core/pool/pool_type.h"
 #include "velmora/host/math/types.h"
 #include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -16,7 +17,7 @@ class PoolManager : public Component {
   static void Describe(TypeBuilder<PoolManager>& t);
 
  public:
-  static Handle<PoolManager> _Instance;
+  static WorldInstance<PoolManager> _Instance;  // owned by the world
 
   std::vector<poolType> _Poollist;  // replaced at creation and at every clear
 

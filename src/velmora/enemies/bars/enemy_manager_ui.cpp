@@ -33,7 +33,7 @@ long long Truncated(float value) {
 
 }  // namespace
 
-Handle<EnemyManagerUi> EnemyManagerUi::_Instance;
+WorldInstance<EnemyManagerUi> EnemyManagerUi::_Instance;
 
 void EnemyManagerUi::Describe(TypeBuilder<EnemyManagerUi>& t) {
   t.Field("_EnemyHealthBarTemplate", &EnemyManagerUi::_EnemyHealthBarTemplate)

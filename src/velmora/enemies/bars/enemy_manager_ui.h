@@ -4,6 +4,7 @@
 // entity named "DynamicUiParent" and switched on last. A scene singleton.
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -14,7 +15,7 @@ class EnemyManagerUi : public Component {
   static void Describe(TypeBuilder<EnemyManagerUi>& t);
 
  public:
-  static Handle<EnemyManagerUi> _Instance;
+  static WorldInstance<EnemyManagerUi> _Instance;  // owned by the world
 
   Handle<Entity> _EnemyHealthBarTemplate;  // carries EnemyHealthBarUi
   Handle<Entity> _DamageTextTemplate;      // each carries a text label

@@ -14,7 +14,7 @@ namespace Velmora {
 
 VELMORA_REGISTER(EnemyManager);
 
-Handle<EnemyManager> EnemyManager::_Instance;
+WorldInstance<EnemyManager> EnemyManager::_Instance;
 
 void EnemyManager::Describe(TypeBuilder<EnemyManager>& t) {
   t.RunTime("_AgentList", &EnemyManager::_AgentList)

@@ -7,6 +7,7 @@
 #include "velmora/host/core/handle.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -20,7 +21,7 @@ class EnemyManager : public Component {
   static constexpr int kPackSpread = 30;  // offsets on x and z in [-30, 30)
   static constexpr float kDropHeight = 5;
 
-  static Handle<EnemyManager> _Instance;
+  static WorldInstance<EnemyManager> _Instance;  // owned by the world
 
   std::vector<Handle<EnemySpawnerAgent3D>> _AgentList;
   std::vector<Handle<Entity>> _EnemyTemplates;

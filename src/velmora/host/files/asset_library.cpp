@@ -4,13 +4,21 @@
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/asset_file.h"
+#include "velmora/host/scene/world.h"
 
 namespace Velmora {
 namespace {
 
+// The library belongs to the world whose frame or hook is running (or the last one made), so a
+// new world starts with no shared values left over from an earlier one.
+struct AssetTable {
+  std::map<std::string, std::shared_ptr<DataAsset>> assets;
+};
+
 std::map<std::string, std::shared_ptr<DataAsset>>& Assets() {
-  static std::map<std::string, std::shared_ptr<DataAsset>> assets;
-  return assets;
+  World* world = World::Current();
+  if (!world) throw Fault("no world: data assets belong to a world");
+  return world->State<AssetTable>().assets;
 }
 
 }  // namespace
@@ -28,7 +36,9 @@ std::shared_ptr<DataAsset> AssetLibrary::Find(const std::string& path) {
 
 void AssetLibrary::Remove(const std::string& path) { Assets().erase(path); }
 
-void AssetLibrary::Clear() { Assets().clear(); }
+void AssetLibrary::Clear() {
+  if (World::Current()) Assets().clear();
+}
 
 std::shared_ptr<DataAsset> AssetLibrary::Load(const std::string& folder, const std::string& path) {
   if (auto known = Find(path)) return known;

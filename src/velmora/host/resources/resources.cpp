@@ -7,6 +7,7 @@
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/resources/built_in_resources.h"
 #include "velmora/host/resources/resource_files.h"
+#include "velmora/host/scene/world.h"
 
 namespace Velmora {
 
@@ -28,9 +29,11 @@ struct State {
   std::map<std::string, Entry> loaded;
 };
 
+// Owned by the world whose frame or hook is running (or the last one made), as the asset library.
 State& The() {
-  static State state;
-  return state;
+  World* world = World::Current();
+  if (!world) throw Fault("no world: resources belong to a world");
+  return world->State<State>();
 }
 
 std::string Extension(const std::string& name) {

@@ -130,6 +130,18 @@ class World {
     return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
 
+  // ---- World-owned state that code reaches through a static name (the managers' `_Instance`, the
+  // asset library): made on first use, destroyed with the world after every entity and service,
+  // so a second world in the same process starts clean.
+  template <class T>
+  T& State() {
+    auto it = state_.find(std::type_index(typeid(T)));
+    if (it == state_.end()) {
+      it = state_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+
   // ---- Hooks under the error rule: a fault is logged with component, hook and entity.
   template <class F>
   void Guard(Component& c, Hook hook, F&& f) {
@@ -198,6 +210,7 @@ class World {
   }
   void JoinNewServices();
 
+  std::map<std::type_index, std::shared_ptr<void>> state_;  // first member: destroyed last
   Time time_;
   Random random_;
   Log log_;

@@ -7,7 +7,7 @@ namespace Velmora {
 
 VELMORA_REGISTER(EasyInputManager);
 
-Handle<EasyInputManager> EasyInputManager::_Instance;
+WorldInstance<EasyInputManager> EasyInputManager::_Instance;
 
 void EasyInputManager::Describe(TypeBuilder<EasyInputManager>& t) {
   t.Field("_Joysticks", &EasyInputManager::_Joysticks)

@@ -7,6 +7,7 @@
 #include "velmora/host/core/handle.h"
 #include "velmora/host/math/types.h"
 #include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -15,7 +16,7 @@ class EasyInputManager : public Component {
   static void Describe(TypeBuilder<EasyInputManager>& t);
 
   static constexpr int kSlotCount = 5;
-  static Handle<EasyInputManager> _Instance;
+  static WorldInstance<EasyInputManager> _Instance;  // owned by the world
 
   // Five entries each, rebuilt as zeros at creation whatever scene data gave; never resized.
   std::vector<Vector3> _Joysticks;

@@ -10,7 +10,7 @@ namespace Velmora {
 
 VELMORA_REGISTER(NavigationManager);
 
-Handle<NavigationManager> NavigationManager::_Instance;
+WorldInstance<NavigationManager> NavigationManager::_Instance;
 
 void NavigationManager::Describe(TypeBuilder<NavigationManager>& t) {
   t.Field("_MaintTarget", &NavigationManager::_MaintTarget)

@@ -7,6 +7,7 @@
 #include "velmora/host/render/line_renderer.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world_instance.h"
 
 namespace Velmora {
 
@@ -16,7 +17,7 @@ class NavigationManager : public Component {
 
   static constexpr float kLineHeight = 1;  // above the path, so the ground does not hide it
 
-  static Handle<NavigationManager> _Instance;
+  static WorldInstance<NavigationManager> _Instance;  // owned by the world
 
   Handle<Entity> _MaintTarget;  // none: no line
   Handle<Entity> _deltaTarget;  // the goal the line was last drawn for

@@ -8,7 +8,7 @@
 
 namespace Velmora {
 
-Handle<GameManager> GameManager::_Instance;
+WorldInstance<GameManager> GameManager::_Instance;
 
 void GameManager::Describe(TypeBuilder<GameManager>& t) {
   t.Field("_Data", &GameManager::_Data)

@@ -5,6 +5,7 @@
 // published. A keep-alive manager: the first one created serves for the whole run.
 #include "velmora/host/events/callback.h"
 #include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
 #include "velmora/progression/game/game_manager_data.h"
 
 namespace Velmora {
@@ -17,7 +18,7 @@ class GameManager : public Component {
   static constexpr const char* kSaveName = "GameData";
   static constexpr float kSaveInterval = 10;
 
-  static Handle<GameManager> _Instance;
+  static WorldInstance<GameManager> _Instance;  // owned by the world
 
   GameManagerData _Data;  // replaced by the loaded or default record at creation
   // Only stored here, written by others: the scene's hero (a Player), the current boss (an Enemy)
