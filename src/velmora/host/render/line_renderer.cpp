@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -142,4 +143,5 @@ bool LineRenderer::WorldBounds(Bounds& out) const {
 
 VELMORA_REGISTER(LineRenderer);
 
+VELMORA_ENUM_NAMES(LineTextureMode, Stretch, Tile);
 }  // namespace Velmora
