@@ -11,7 +11,7 @@ namespace Velmora {
 namespace {
 
 // The character's Health, read through its description: characters live in a layer above.
-const FloatReference* HealthOf(Component& character) {
+const FloatReference* CharacterHealthOf(Component& character) {
   const FloatReference* health = nullptr;
   character.Type().ForEachField(character, [&](const FieldInfo& field, void* value) {
     if (field.name == "Health" && field.type == ValueTypeOf<FloatReference>()) {
@@ -34,7 +34,7 @@ void SpriteState::Describe(TypeBuilder<SpriteState>& t) {
 
 Component* SpriteState::Character() const {
   for (Component* c : GetEntity().GetComponents<Component>()) {
-    if (dynamic_cast<ICharacterSignals*>(c) && HealthOf(*c)) return c;
+    if (dynamic_cast<ICharacterSignals*>(c) && CharacterHealthOf(*c)) return c;
   }
   return nullptr;
 }
@@ -50,7 +50,7 @@ void SpriteState::OnFirstFrame() {
 void SpriteState::RefreshSprite() {
   Component* character = Character();
   if (!character) throw MissingReference("BaseCharacter");
-  const float health = HealthOf(*character)->Value();
+  const float health = CharacterHealthOf(*character)->Value();
   for (const Logic& entry : Data) {
     if (health <= static_cast<float>(entry._Health)) _Renderer->sprite = entry._Sprite;
   }
