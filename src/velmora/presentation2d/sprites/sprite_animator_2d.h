@@ -18,7 +18,7 @@ class SpriteAnimator2D : public Component {
 
  public:
   struct Animation {
-    VELMORA_RECORD(Animation)
+    VELMORA_RECORD(SpriteAnimator2D::Animation)
     static void Describe(TypeBuilder<Animation>& t);
     std::string _Name;  // a designer label
     std::vector<std::shared_ptr<Sprite>> _Sprites;

@@ -18,7 +18,7 @@ class SpriteState : public Component {
 
  public:
   struct Logic {
-    VELMORA_RECORD(Logic)
+    VELMORA_RECORD(SpriteState::Logic)
     static void Describe(TypeBuilder<Logic>& t);
     int _Health = 0;
     std::shared_ptr<Sprite> _Sprite;
