@@ -12,21 +12,21 @@
 namespace Velmora {
 namespace {
 
-const std::filesystem::path kRoot = VELMORA_SOURCE_DIR;
+const std::filesystem::path kReferenceRoot = VELMORA_SOURCE_DIR;
 
 TEST(TypeReference, TheCheckedInComponentReferenceIsCurrent) {
-  std::ifstream in(kRoot / "docs/components.md");
+  std::ifstream in(kReferenceRoot / "docs/components.md");
   std::stringstream checkedIn;
   checkedIn << in.rdbuf();
   const std::string current =
-      TypeReferenceMarkdown(Testing::ReadTypeReferenceSources(kRoot / "src/velmora"));
+      TypeReferenceMarkdown(Testing::ReadTypeReferenceSources(kReferenceRoot / "src/velmora"));
   EXPECT_TRUE(checkedIn.str() == current)
       << "docs/components.md is out of date: run scripts/make_reference.sh";
 }
 
 TEST(TypeReference, EveryRegisteredTypeHasItsFieldsAndDescription) {
   const std::string text =
-      TypeReferenceMarkdown(Testing::ReadTypeReferenceSources(kRoot / "src/velmora"));
+      TypeReferenceMarkdown(Testing::ReadTypeReferenceSources(kReferenceRoot / "src/velmora"));
   // A component, its designer and run-time fields with defaults, an operation, a nested record.
   EXPECT_NE(text.find("### `BaseCharacter`"), std::string::npos);
   EXPECT_NE(text.find("| `DisableOnDie` | bool | `true` | scene data |"), std::string::npos);
