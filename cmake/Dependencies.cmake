@@ -9,6 +9,8 @@ find_package(SDL2_mixer 2.6 REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet>=3.24)  # the CONFIG package is broken
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# OpenGL and EGL functions for the renderer (a window's context, or headless EGL on Mesa).
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy>=1.5)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour)

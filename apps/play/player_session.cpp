@@ -74,6 +74,7 @@ void PlayerSession::Load() {
   if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
     renderer_ = &world_->GetService<Renderer>();
+    if (window_) window_->UseFor(*renderer_);
   }
   if (options_.screenshotEvery > 0) std::filesystem::create_directories(options_.screenshotDir);
   files_ = game.Register(*world_);

@@ -4,8 +4,9 @@ namespace Velmora {
 
 void DrawList::AddTriangle(const Texture* texture, const DrawVertex& a, const DrawVertex& b,
                            const DrawVertex& c) {
-  if (batches_.empty() || batches_.back().texture != texture) {
-    batches_.push_back({texture, vertices_.size(), 0});
+  if (batches_.empty() || batches_.back().texture != texture ||
+      batches_.back().depthGroup != depthGroup_) {
+    batches_.push_back({texture, vertices_.size(), 0, depthGroup_});
   }
   vertices_.insert(vertices_.end(), {a, b, c});
   batches_.back().count += 3;
@@ -27,6 +28,7 @@ void DrawList::AddRect(const Texture* texture, Vector2 min, Vector2 max, Color c
 void DrawList::Clear() {
   vertices_.clear();
   batches_.clear();
+  depthGroup_ = -1;
 }
 
 }  // namespace Velmora

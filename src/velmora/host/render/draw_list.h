@@ -2,6 +2,11 @@
 // What a frame draws, in order: runs of triangles that share one texture. Positions are screen
 // pixels from the bottom-left corner, y up; texture coordinates run from the bottom-left (0, 0) to
 // the top-right (1, 1) of the texture. Textures must stay alive until the frame is drawn.
+//
+// World triangles also carry a depth and their projection's w (perspective-correct texturing).
+// Batches in a depth group (>= 0) are tested against a depth buffer that a new group starts
+// empty, so sorting layers and orders still decide what is in front across groups; batches
+// outside any group (the interface) are drawn in order over everything.
 #include <vector>
 
 #include "velmora/host/math/types.h"
@@ -13,6 +18,8 @@ struct DrawVertex {
   Vector2 position{0, 0};
   Color color = Color::White();
   Vector2 uv{0, 0};
+  float depth = 0;  // 0 nearest, 1 farthest
+  float w = 1;      // the projection's w at this corner
 };
 
 class DrawList {
@@ -21,6 +28,7 @@ class DrawList {
     const Texture* texture = nullptr;  // null: plain colour
     size_t first = 0;                  // index of the first vertex
     size_t count = 0;                  // vertices, three per triangle
+    int depthGroup = -1;               // -1: no depth test
   };
 
   void AddTriangle(const Texture* texture, const DrawVertex& a, const DrawVertex& b,
@@ -32,6 +40,8 @@ class DrawList {
   void AddRect(const Texture* texture, Vector2 min, Vector2 max, Color color,
                Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
   void Clear();
+  // The group the following triangles belong to (-1: none, the default).
+  void SetDepthGroup(int group) { depthGroup_ = group; }
 
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
@@ -40,6 +50,7 @@ class DrawList {
  private:
   std::vector<DrawVertex> vertices_;
   std::vector<Batch> batches_;
+  int depthGroup_ = -1;
 };
 
 }  // namespace Velmora

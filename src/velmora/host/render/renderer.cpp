@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "velmora/host/camera/camera.h"
+#include "velmora/host/render/backend/gl_canvas.h"
+#include "velmora/host/render/backend/gl_context.h"
 #include "velmora/host/render/backend/software_canvas.h"
 #include "velmora/host/render/light.h"
 #include "velmora/host/render/render_component.h"
@@ -47,8 +49,7 @@ void Renderer::AddOverlayPass(int order, OverlayPass pass) {
                    [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
 }
 
-Renderer::Renderer(World& world)
-    : WorldService(world), canvas_(std::make_unique<SoftwareCanvas>()) {
+Renderer::Renderer(World& world) : WorldService(world) {
   // Components enabled before the renderer existed.
   for (RenderComponent* c : world.FindAll<RenderComponent>()) {
     if (c->IsActiveAndEnabled()) Add(*c);
@@ -59,6 +60,44 @@ Renderer::Renderer(World& world)
 }
 
 Renderer::~Renderer() = default;
+
+FrameCanvas& Renderer::Canvas() {
+  if (canvas_) return *canvas_;
+  std::string why;
+  GlContext* context = windowContext_ ? windowContext_ : HeadlessGlContext(why);
+  if (context) {
+    try {
+      canvas_ = std::make_unique<GlCanvas>(*context);
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+  }
+  Log& log = GetWorld().GetLog();
+  if (canvas_) {
+    log.Info("drawing through " + canvas_->Description() +
+             (windowContext_ ? " in the window" : " headless"));
+  } else {
+    canvas_ = std::make_unique<SoftwareCanvas>();
+    log.Info("drawing through the software renderer (no OpenGL: " + why + ")");
+  }
+  return *canvas_;
+}
+
+void Renderer::UseWindowContext(GlContext& context) {
+  if (windowContext_ == &context) return;
+  windowContext_ = &context;
+  canvas_.reset();
+  framesDrawn_ = 0;
+}
+
+bool Renderer::PresentToWindow() {
+  auto* gl = dynamic_cast<GlCanvas*>(canvas_.get());
+  if (!gl || !windowContext_ || &gl->Context() != windowContext_) return false;
+  gl->PresentToWindow();
+  return true;
+}
+
+std::string Renderer::DrawingPath() { return Canvas().Description(); }
 
 void Renderer::Add(RenderComponent& component) { AddOnce(components_, component); }
 void Renderer::Remove(RenderComponent& component) { RemoveFrom(components_, component); }
@@ -72,12 +111,13 @@ void Renderer::EndFrame() {
 void Renderer::Draw() {
   World& world = GetWorld();
   Screen& screen = world.GetService<Screen>();
-  canvas_->Resize(screen.Width(), screen.Height());
-  const int width = canvas_->Width(), height = canvas_->Height();
+  FrameCanvas& canvas = Canvas();
+  canvas.Resize(screen.Width(), screen.Height());
+  const int width = canvas.Width(), height = canvas.Height();
   list_.Clear();
 
   Camera* camera = Camera::Main(world);
-  canvas_->Clear(camera ? camera->_BackgroundColor : clearColor);
+  canvas.Clear(camera ? camera->_BackgroundColor : clearColor);
   if (camera) {
     SceneLight light;
     light.ambient = ambient;
@@ -105,14 +145,14 @@ void Renderer::Draw() {
   }
   for (const Overlay& overlay : Overlays()) overlay.pass(world, list_, width, height);
   lastTriangles_ = list_.TriangleCount();
-  canvas_->Draw(list_);
-  canvas_->Finish();
+  canvas.Draw(list_);
+  canvas.Finish();
   ++framesDrawn_;
 }
 
-FrameView Renderer::Frame() const { return canvas_->View(); }
+FrameView Renderer::Frame() const { return canvas_ ? canvas_->View() : FrameView{}; }
 
-Color Renderer::PixelAt(int x, int y) const { return canvas_->View().PixelAt(x, y); }
+Color Renderer::PixelAt(int x, int y) const { return Frame().PixelAt(x, y); }
 
 void Renderer::SaveScreenshot(const std::string& path) const {
   if (framesDrawn_ == 0) throw Fault("no frame has been drawn to save as " + path);

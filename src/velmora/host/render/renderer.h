@@ -3,9 +3,14 @@
 // then the interface on top, into the frame image. Headless the image stays in memory (tests read
 // its pixels, the player saves screenshots); the windowed player shows it in the window.
 //
-// World drawing is back to front: sorting layer, then order in layer, then distance from the
-// camera, triangle by triangle, so 2D sprites, lit 3D meshes, lines and particles mix. Without a
-// camera only the clear colour and the interface are drawn.
+// World drawing goes by sorting layer, then order in layer; within one layer and order a depth
+// buffer decides what is in front, pixel by pixel, and see-through parts blend back to front, so
+// 2D sprites, lit 3D meshes, lines and particles mix. Without a camera only the clear colour and
+// the interface are drawn.
+//
+// Drawing goes through OpenGL: a window's context when the player gives one, else a headless
+// context on Mesa's software rasteriser (EGL without a display). When no context can be made it
+// falls back to SDL's software renderer, in painter's order. The log says which path draws.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +24,8 @@ namespace Velmora {
 
 class RenderComponent;
 class Light;
-class SoftwareCanvas;
+class FrameCanvas;
+class GlContext;
 
 class Renderer : public WorldService {
  public:
@@ -42,6 +48,16 @@ class Renderer : public WorldService {
   // The last frame as a PNG file; throws Fault when nothing was drawn or the file cannot be made.
   void SaveScreenshot(const std::string& path) const;
   int64_t FramesDrawn() const { return framesDrawn_; }
+  // What was drawn last, in order (benchmarks draw it again by other means).
+  const DrawList& LastDrawList() const { return list_; }
+
+  // Draw in this window's OpenGL context from now on (the window outlives the renderer).
+  void UseWindowContext(GlContext& context);
+  // Shows the last frame in the window context's window; false when the frame is not drawn in
+  // that context (the window then shows Frame() itself).
+  bool PresentToWindow();
+  // "OpenGL (<device>, <version>)" or "software"; makes the canvas when none exists yet.
+  std::string DrawingPath();
   size_t LastTriangleCount() const { return lastTriangles_; }
 
   // Shown where no camera draws.
@@ -61,7 +77,10 @@ class Renderer : public WorldService {
   void Remove(Light& light);
 
  private:
-  std::unique_ptr<SoftwareCanvas> canvas_;
+  FrameCanvas& Canvas();
+
+  std::unique_ptr<FrameCanvas> canvas_;
+  GlContext* windowContext_ = nullptr;
   std::vector<Handle<RenderComponent>> components_;
   std::vector<Handle<Light>> lights_;
   DrawList list_;

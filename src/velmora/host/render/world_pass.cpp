@@ -34,11 +34,13 @@ bool WorldPass::SeesLayer(int layer) const { return camera_.SeesLayer(layer); }
 DrawVertex WorldPass::Project(const ViewVertex& v) const {
   const glm::vec4 clip = projection_ * glm::vec4(v.position, 1.f);
   const float w = clip.w != 0 ? clip.w : 1.f;
-  const Vector2 ndc{clip.x / w, clip.y / w};
+  const Vector3 ndc{clip.x / w, clip.y / w, clip.z / w};
   return {{(ndc.x + 1.f) * 0.5f * static_cast<float>(width_),
            (ndc.y + 1.f) * 0.5f * static_cast<float>(height_)},
           v.color,
-          v.uv};
+          v.uv,
+          (ndc.z + 1.f) * 0.5f,
+          w};
 }
 
 bool WorldPass::ToScreen(Vector3 world, Vector2& screen, float& depth) const {
@@ -114,7 +116,18 @@ void WorldPass::Finish(DrawList& out) {
     if (x.depth != y.depth) return x.depth > y.depth;  // far first
     return x.sequence < y.sequence;
   });
-  for (const Item& item : items_) out.AddTriangle(item.texture, item.v[0], item.v[1], item.v[2]);
+  // Each run of one layer and order is a depth group: a depth buffer sorts it by pixel, and the
+  // back-to-front order above still blends its see-through parts over what lies behind.
+  int group = -1;
+  SortKey last{};
+  for (const Item& item : items_) {
+    if (group < 0 || item.key.layer != last.layer || item.key.order != last.order) {
+      out.SetDepthGroup(++group);
+      last = item.key;
+    }
+    out.AddTriangle(item.texture, item.v[0], item.v[1], item.v[2]);
+  }
+  out.SetDepthGroup(-1);
   items_.clear();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Collects the world's triangles for one camera: projects them to screen pixels, clips them at the
 // near plane, drops back faces where asked, and sorts them back to front by sorting layer, order
-// in layer and distance from the camera (painter's order: no depth buffer).
+// in layer and distance from the camera. Each run of one layer and order is a depth group of the
+// draw list: the OpenGL canvas sorts it by pixel with a depth buffer, the software one draws it
+// in this painter's order.
 #include <cstdint>
 #include <vector>
 

@@ -9,21 +9,46 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/input/sdl_input.h"
+#include "velmora/host/render/backend/gl_canvas.h"
+#include "velmora/host/render/backend/gl_context.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/screen/screen.h"
 
 namespace Velmora {
 
+// The window's own OpenGL context, made by SDL.
+class SdlGlContext : public GlContext {
+ public:
+  SdlGlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  ~SdlGlContext() override { SDL_GL_DeleteContext(context_); }
+  bool MakeCurrent() override {
+    if (SDL_GL_GetCurrentContext() == context_) return true;
+    return SDL_GL_MakeCurrent(window_, context_) == 0;
+  }
+  bool HasWindow() const override { return true; }
+  void WindowSize(int& width, int& height) const override {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+  }
+  void Swap() override { SDL_GL_SwapWindow(window_); }
+
+ private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
+
 struct Window::Impl {
   SDL_Window* window = nullptr;
+  std::unique_ptr<SdlGlContext> gl;
   SdlInputTranslator translator;
   std::vector<InputEvent> events;
   int screenWidth = 0, screenHeight = 0;  // the game's resolution last applied
   bool mouseAsTouchSet = false;
 
   ~Impl() {
-    if (window) SDL_DestroyWindow(window);
+    gl.reset();
+    if (!window) return;
+    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -64,12 +89,35 @@ Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
   if (!DisplayAvailable()) return nullptr;
-  SDL_Window* window = Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE);
-  if (!window) return nullptr;
+  // An OpenGL 3.3 core window first; a plain one shows software-drawn frames.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   auto impl = std::make_unique<Impl>();
-  impl->window = window;
+  if (SDL_Window* window =
+          Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL)) {
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+      impl->window = window;
+      impl->gl = std::make_unique<SdlGlContext>(window, context);
+      SDL_GL_SetSwapInterval(0);  // the player paces frames itself
+    } else {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  if (!impl->window) impl->window = Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);  // Create holds its own start of the subsystem
+  if (!impl->window) return nullptr;
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
+
+void Window::UseFor(Renderer& renderer) {
+  if (impl_->gl) renderer.UseWindowContext(*impl_->gl);
+}
+
+bool Window::HasGlContext() const { return impl_->gl != nullptr; }
 
 std::unique_ptr<Window> Window::OpenHidden(int width, int height) {
   SDL_Window* window = Create("Velmora", width, height, SDL_WINDOW_HIDDEN);
@@ -135,9 +183,14 @@ void Window::PumpEvents(World& world) {
   }
 }
 
-void Window::Present(const Renderer& renderer) {
+void Window::Present(Renderer& renderer) {
+  if (renderer.PresentToWindow()) return;
   const FrameView frame = renderer.Frame();
   if (!frame.rgba) return;
+  if (impl_->gl) {
+    ShowImageInWindow(*impl_->gl, frame);
+    return;
+  }
   SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
   if (!target) return;
   SDL_Surface* source =

@@ -1,6 +1,7 @@
 #pragma once
 // The windowed player's window: it shows the renderer's frames and feeds the window's events to
-// the world. SDL stays in the .cpp.
+// the world. SDL stays in the .cpp. A window opened with Open has an OpenGL 3.3 context when the
+// display offers one: the renderer then draws straight into it (see UseFor).
 //
 //   auto window = Window::Open("Velmora", 1280, 720);   // null when there is no display
 //   while (!window->QuitRequested()) {
@@ -16,6 +17,7 @@ namespace Velmora {
 
 class World;
 class Renderer;
+class GlContext;
 
 class Window {
  public:
@@ -35,8 +37,11 @@ class Window {
   void PumpEvents(World& world);
   bool QuitRequested() const { return quit_; }
 
+  // Lets the renderer draw in this window's OpenGL context, when it has one.
+  void UseFor(Renderer& renderer);
+  bool HasGlContext() const;
   // Shows the last frame the renderer drew, scaled to the window.
-  void Present(const Renderer& renderer);
+  void Present(Renderer& renderer);
 
   int Width() const;
   int Height() const;

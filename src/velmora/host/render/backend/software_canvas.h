@@ -1,35 +1,32 @@
 #pragma once
-// The picture a frame is drawn into: an RGBA image in memory with SDL's software renderer on it.
-// Windowed and headless play draw the same way; a window only shows the finished image. Internal
-// to the renderer.
+// The fallback picture a frame is drawn into when no OpenGL context can be made: an RGBA image in
+// memory with SDL's software renderer on it, in painter's order (no depth buffer). A window only
+// shows the finished image. Internal to the renderer.
 #include <memory>
 #include <string>
 
-#include "velmora/host/render/draw_list.h"
-#include "velmora/host/render/frame_view.h"
+#include "velmora/host/render/backend/frame_canvas.h"
 
 namespace Velmora {
 
-class SoftwareCanvas {
+class SoftwareCanvas : public FrameCanvas {
  public:
   SoftwareCanvas();
-  ~SoftwareCanvas();
+  ~SoftwareCanvas() override;
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-  // Keeps the image when the size is unchanged. Throws Fault when SDL cannot make it.
-  void Resize(int width, int height);
-  int Width() const;
-  int Height() const;
+  void Resize(int width, int height) override;
+  int Width() const override;
+  int Height() const override;
 
-  void Clear(Color color);
-  void Draw(const DrawList& list);
-  // Ends the frame: pending drawing lands in the image, unused textures are let go.
-  void Finish();
+  void Clear(Color color) override;
+  void Draw(const DrawList& list) override;
+  void Finish() override;
 
-  FrameView View() const;
-  // Throws Fault when the file cannot be written.
-  void SavePng(const std::string& path) const;
+  FrameView View() const override;
+  void SavePng(const std::string& path) const override;
+  std::string Description() const override { return "software"; }
 
  private:
   struct Impl;
