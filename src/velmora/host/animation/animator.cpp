@@ -74,6 +74,7 @@ void Animator::EnsureBuilt() const {
   if (_Controller) {
     for (const AnimatorParameter& p : _Controller->_Parameters) parameters_[p._Name] = p._Value;
   }
+  pose_.Build(_Controller.get(), GetEntity().Path(), GetLog());
   Restart();
 }
 
@@ -204,6 +205,15 @@ void Animator::Advance(float delta) {
   if (!controller) return;
   std::vector<Firing> firings;
   for (size_t i = 0; i < layers_.size(); ++i) AdvanceLayer(static_cast<int>(i), delta, firings);
+  if (!pose_.Empty()) {
+    pose_.Begin(GetEntity(), GetLog());
+    for (size_t i = 0; i < layers_.size(); ++i) {
+      const Layer& l = layers_[i];
+      pose_.Blend(static_cast<int>(i), l.state, l.time, l.previous, l.previousTime,
+                  FadeWeight(static_cast<int>(i)));
+    }
+    pose_.End();
+  }
   // Events run once the state is complete, in the order of their times.
   std::stable_sort(firings.begin(), firings.end(),
                    [](const Firing& a, const Firing& b) { return a.at < b.at; });
@@ -254,6 +264,11 @@ void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings
     }
   }
   if (l.previous >= 0) {
+    // The fading state's clip plays on underneath, for its pose.
+    const AnimatorState& p = *StateOf(index, l.previous);
+    l.previousTime +=
+        static_cast<double>(delta) * _Speed * p._Speed / std::max<double>(p._Length, kShortestClip);
+    if (!p._Loop) l.previousTime = std::min(l.previousTime, 1.0);
     l.fadeElapsed += delta;
     if (l.fadeElapsed >= l.fadeDuration) l.previous = -1;
   }

@@ -7,6 +7,8 @@
 // already current starts it again. Cross-fade durations are in seconds; during a fade the new
 // state is already the current one and the old one only fades out (PreviousStateName,
 // FadeWeight). Clip events call the named operation on the enabled components of this entity.
+// Clips that carry curves or sprite lists move this entity's children at every update (see
+// ClipPose), the fading state blended in by its share.
 // Switching the animator on starts every layer again in its default state.
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "velmora/host/animation/animator_controller.h"
+#include "velmora/host/animation/clip_pose.h"
 #include "velmora/host/scene/component.h"
 
 namespace Velmora {
@@ -91,6 +94,7 @@ class Animator : public Component {
   mutable const AnimatorController* builtFor_ = nullptr;
   mutable std::map<std::string, float> parameters_;
   mutable std::set<std::string> warned_;
+  mutable ClipPose pose_;
 };
 
 }  // namespace Velmora

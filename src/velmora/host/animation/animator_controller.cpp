@@ -12,13 +12,25 @@ void AnimatorClipEvent::Describe(TypeBuilder<AnimatorClipEvent>& t) {
       .Field("_Argument", &AnimatorClipEvent::_Argument);
 }
 
+void AnimatorCurve::Describe(TypeBuilder<AnimatorCurve>& t) {
+  t.Field("_Child", &AnimatorCurve::_Child)
+      .Field("_Property", &AnimatorCurve::_Property)
+      .Field("_Curve", &AnimatorCurve::_Curve);
+}
+
+void AnimatorSpriteTrack::Describe(TypeBuilder<AnimatorSpriteTrack>& t) {
+  t.Field("_Child", &AnimatorSpriteTrack::_Child).Field("_Sprites", &AnimatorSpriteTrack::_Sprites);
+}
+
 void AnimatorState::Describe(TypeBuilder<AnimatorState>& t) {
   t.Field("_Name", &AnimatorState::_Name)
       .Field("_Clip", &AnimatorState::_Clip)
       .Field("_Length", &AnimatorState::_Length)
       .Field("_Loop", &AnimatorState::_Loop)
       .Field("_Speed", &AnimatorState::_Speed)
-      .Field("_Events", &AnimatorState::_Events);
+      .Field("_Events", &AnimatorState::_Events)
+      .Field("_Curves", &AnimatorState::_Curves)
+      .Field("_SpriteTracks", &AnimatorState::_SpriteTracks);
 }
 
 void AnimatorLayer::Describe(TypeBuilder<AnimatorLayer>& t) {

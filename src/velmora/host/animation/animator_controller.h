@@ -1,13 +1,16 @@
 #pragma once
 // The data an Animator plays: layers of named states, each with its clip (name, length, loop
-// flag, playback speed) and the events that clip raises at given times, plus the float
-// parameters and their starting values. Shared by every Animator that uses it; never changed by
-// playing.
+// flag, playback speed), the events that clip raises at given times and the motion it gives the
+// animated entity's children (curves for their position, rotation and scale, sprite lists), plus
+// the float parameters and their starting values. Shared by every Animator that uses it; never
+// changed by playing.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "velmora/host/assets/data_asset.h"
+#include "velmora/host/render/animation_curve.h"
+#include "velmora/host/render/sprite.h"
 
 namespace Velmora {
 
@@ -21,6 +24,25 @@ struct AnimatorClipEvent {
   static void Describe(TypeBuilder<AnimatorClipEvent>& t);
 };
 
+// One value of a child's local placement over the clip: `_Child` is a path below the animated
+// entity ("Body/Arm"), `_Property` one of position.x/y/z, rotation.x/y/z (Euler degrees) and
+// scale.x/y/z, and the curve's time runs over the clip's normalised time, 0 to 1.
+struct AnimatorCurve {
+  VELMORA_RECORD(AnimatorCurve)
+  std::string _Child{};
+  std::string _Property{};
+  AnimationCurve _Curve{};
+  static void Describe(TypeBuilder<AnimatorCurve>& t);
+};
+
+// The sprites a child's SpriteRenderer shows over the clip, evenly spaced in normalised time.
+struct AnimatorSpriteTrack {
+  VELMORA_RECORD(AnimatorSpriteTrack)
+  std::string _Child{};
+  std::vector<std::shared_ptr<Sprite>> _Sprites{};
+  static void Describe(TypeBuilder<AnimatorSpriteTrack>& t);
+};
+
 struct AnimatorState {
   VELMORA_RECORD(AnimatorState)
   std::string _Name{};
@@ -29,6 +51,8 @@ struct AnimatorState {
   bool _Loop = false;
   float _Speed = 1;
   std::vector<AnimatorClipEvent> _Events{};
+  std::vector<AnimatorCurve> _Curves{};
+  std::vector<AnimatorSpriteTrack> _SpriteTracks{};
   static void Describe(TypeBuilder<AnimatorState>& t);
 };
 
