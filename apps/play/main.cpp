@@ -11,6 +11,7 @@
 
 #include "player_options.h"
 #include "player_session.h"
+#include "velmora/host/format/printable_text.h"
 #include "velmora/host/storage/storage.h"
 
 namespace {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   try {
     options = ParsePlayerOptions(argc, argv);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "velmora-play: %s (%s)\n", e.what(), kPlayerUsage);
+    std::fprintf(stderr, "velmora-play: %s (%s)\n", PrintableText(e.what()).c_str(), kPlayerUsage);
     return 2;
   }
   if (options.help) {
@@ -49,14 +50,14 @@ int main(int argc, char** argv) {
     session.Load();
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "velmora-play: %s\n", e.what());
+    std::fprintf(stderr, "velmora-play: %s\n", PrintableText(e.what()).c_str());
     return 2;
   }
   try {
     std::printf("%s\n", session.Run().c_str());
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "velmora-play: stopped: %s\n", e.what());
+    std::fprintf(stderr, "velmora-play: stopped: %s\n", PrintableText(e.what()).c_str());
     return 1;
   }
   std::vector<std::string> problems = session.Finish();

@@ -11,6 +11,7 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/format/number_format.h"
+#include "velmora/host/format/printable_text.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/resources/resources.h"
@@ -48,7 +49,8 @@ void PlayerSession::WriteLine(const std::string& line) {
     held_->push_back(line);
     return;
   }
-  std::fputs(line.c_str(), log_);
+  // Names and text from game files may hold anything; the terminal gets them quoted.
+  std::fputs(PrintableText(line).c_str(), log_);
   std::fputc('\n', log_);
 }
 
