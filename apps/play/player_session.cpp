@@ -105,9 +105,13 @@ void PlayerSession::Load() {
   auto& input = world_->GetService<Input>();
   if (!options_.inputFile.empty()) {
     recording_ = InputRecording::Load(options_.inputFile);
-    if (options_.deltaGiven && recording_->DeltaAt(recording_->LastFrame())) {
-      throw Fault("--delta and --input together: \"" + options_.inputFile +
-                  "\" gives its own frame deltas");
+    // The recorded deltas drive the replay; a different --delta would be silently ignored.
+    for (const auto& [frame, recorded] : recording_->Deltas()) {
+      if (options_.deltaGiven && recorded != options_.delta) {
+        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
+                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
+                    " s; leave --delta out");
+      }
     }
     input.Replay(*recording_);
   }

@@ -90,7 +90,7 @@ TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
        "the data folder \"" + (game / "game.json") + "\" cannot be made"},
       {"'" + game.Path() + "' --data-dir '" + (game / "game.json/saves") + "'", "cannot be made"},
       {"'" + game.Path() + "' --input '" + game.Path() + "'", "is a folder, not an input file"},
-      {"'" + game.Path() + "' --delta 0.1 --input '" + input + "'", "--delta and --input together"},
+      {"'" + game.Path() + "' --delta 0.1 --input '" + input + "'", "--delta and --input disagree"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Play(scratch, arguments);

@@ -44,6 +44,7 @@ class InputRecording {
   int64_t LastFrame() const;
   size_t EventCount() const;
   const std::map<int64_t, std::vector<InputEvent>>& Frames() const { return frames_; }
+  const std::map<int64_t, float>& Deltas() const { return deltas_; }
 
   // One line of the file format (no newline).
   static std::string FormatEvent(int64_t frame, const InputEvent& event);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Makes every picture the README shows again, from recorded input and fixed scenes, headless:
+#
+#   games/rpg/screenshot.png            the rpg arena, frame 1250 (about 21 s) of its recorded play
+#   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
+#
+#   scripts/screenshots.sh [PRESET]     PRESET: release (default) or ci
+#
+# Builds only the player and the test binary. Saves go to a temporary folder, never the per-user one.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+case "${1:-release}" in
+  -h | --help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  release | ci) preset="${1:-release}" ;;
+  *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
+esac
+
+scripts/build.sh "$preset" --target velmora-play velmora_tests
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+build/"$preset"/apps/play/velmora-play games/rpg --headless --input games/rpg/input/arena.input \
+  --frames 1250 --data-dir "$scratch/data" --log "$scratch/rpg.log" \
+  --screenshot games/rpg/screenshot.png
+echo "screenshots: games/rpg/screenshot.png"
+
+VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
+  build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
+  >"$scratch/render.log" || { cat "$scratch/render.log" >&2; exit 1; }
+echo "screenshots: docs/screenshots/render-sample.png"
