@@ -38,9 +38,9 @@ Outcome Play(const TempFolder& scratch, const std::string& arguments) {
           TempFolder::Read(err)};
 }
 
-class Player : public ::testing::Test {
+class PlayerBinary : public ::testing::Test {
  protected:
-  Player() {
+  PlayerBinary() {
     game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
     game.Write("scenes/main.json",
                R"({"entities": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C"}]})");
@@ -49,7 +49,7 @@ class Player : public ::testing::Test {
   TempFolder game{false};
 };
 
-TEST_F(Player, RunsTheFirstSceneAndEndsWithTheSummary) {
+TEST_F(PlayerBinary, RunsTheFirstSceneAndEndsWithTheSummary) {
   const Outcome run = Play(scratch, "'" + game.Path() + "' --headless");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "frames 600, simulated 10 s, live entities 3, faults 0\n");
@@ -59,7 +59,7 @@ TEST_F(Player, RunsTheFirstSceneAndEndsWithTheSummary) {
   EXPECT_EQ(timed.out, "frames 25, simulated 2.5 s, live entities 3, faults 0\n");
 }
 
-TEST_F(Player, PlaysALoneSceneFileAndWritesTheLogToAFile) {
+TEST_F(PlayerBinary, PlaysALoneSceneFileAndWritesTheLogToAFile) {
   game.Write("scenes/broken.json", R"({"entities": [{"name": "X"}]})");
   const std::string log = scratch / "run.log";
   const Outcome run =
@@ -69,7 +69,7 @@ TEST_F(Player, PlaysALoneSceneFileAndWritesTheLogToAFile) {
   EXPECT_EQ(TempFolder::Read(log), run.out);
 }
 
-TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
+TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
   const std::string input = game.Write("play.input", "velmora-input 1\n0 delta 0.02\n");
   const std::pair<std::string, std::string> cases[] = {
       {"", "no PATH"},
@@ -102,7 +102,7 @@ TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
   }
 }
 
-TEST_F(Player, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
+TEST_F(PlayerBinary, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
   game.Write("scenes/main.json", R"({"entities": [{"name": "A"},
       {"name": "B", "components": [{"type": "Healt"}]}]})");
   const Outcome run = Play(scratch, "'" + game.Path() + "'");
@@ -113,7 +113,7 @@ TEST_F(Player, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
   EXPECT_EQ(run.out, "");  // the one message, not the log's copy of it too
 }
 
-TEST_F(Player, GameFileAndAssetMistakesAreNamedForWhatTheyAre) {
+TEST_F(PlayerBinary, GameFileAndAssetMistakesAreNamedForWhatTheyAre) {
   const std::pair<std::string, std::string> games[] = {
       {", {}", "game.json: line 1, column 1: expected a JSON value"},
       {R"({"firstScene": "Main", "scenes": {}})", "game.json: scenes: lists no scene"},
@@ -136,7 +136,7 @@ TEST_F(Player, GameFileAndAssetMistakesAreNamedForWhatTheyAre) {
   EXPECT_THAT(run.err, HasSubstr("values/pipe.json: is not a regular file"));
 }
 
-TEST_F(Player, TextFromFilesIsShownQuotedAndBadEntityNamesAreRefused) {
+TEST_F(PlayerBinary, TextFromFilesIsShownQuotedAndBadEntityNamesAreRefused) {
   game.Write("scenes/main.json",
              "{\"entities\": [{\"name\": \"A\"}, {\"name\": \"B\\u001b[2J\xff\"}]}");
   const Outcome run = Play(scratch, "'" + game.Path() + "'");
@@ -146,7 +146,7 @@ TEST_F(Player, TextFromFilesIsShownQuotedAndBadEntityNamesAreRefused) {
             "UTF-8 text\n");
 }
 
-TEST_F(Player, ALogThatCannotBeWrittenIsReportedAndFailsTheRun) {
+TEST_F(PlayerBinary, ALogThatCannotBeWrittenIsReportedAndFailsTheRun) {
   const Outcome run = Play(scratch, "'" + game.Path() + "' --frames 3 --log /dev/full");
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.err,
@@ -154,14 +154,14 @@ TEST_F(Player, ALogThatCannotBeWrittenIsReportedAndFailsTheRun) {
   EXPECT_EQ(run.out, "frames 3, simulated 0.05 s, live entities 3, faults 0\n");
 }
 
-TEST_F(Player, PrintsTheDataFolderItWouldUse) {
+TEST_F(PlayerBinary, PrintsTheDataFolderItWouldUse) {
   const Outcome run = Play(scratch, "--print-data-dir --data-dir '" + (scratch / "saves") + "'");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out, scratch / "saves" + "\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "saves"));  // only printed
 }
 
-TEST_F(Player, KeyValueStoreAutosavesIntoTheDataFolder) {
+TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
   game.Write("values/volume.json", R"({"type": "FloatVariable", "fields": {"Value": 0.25}})");
   game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
       {"type": "GameData", "fields": {
@@ -190,7 +190,7 @@ TEST_F(Player, KeyValueStoreAutosavesIntoTheDataFolder) {
 // A save that cannot be written during play (its name is taken by a folder): one report, retries at
 // the store's own interval, a summary that says so, and exit code 1. Files that interrupted saves
 // left behind are cleared at start.
-TEST_F(Player, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsTheRun) {
+TEST_F(PlayerBinary, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsTheRun) {
   game.Write("values/volume.json", R"({"type": "FloatVariable", "fields": {"Value": 0.25}})");
   game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
       {"type": "GameData", "fields": {

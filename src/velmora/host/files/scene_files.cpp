@@ -17,7 +17,7 @@ using JsonValue = rapidjson::Value;
 
 namespace {
 
-std::string Text(const JsonValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
+std::string StringOf(const JsonValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
 
 std::string Indexed(const std::string& place, const char* list, size_t index) {
   return (place.empty() ? std::string(list) : place + "." + list) + "[" + std::to_string(index) +
@@ -42,7 +42,7 @@ class FileBuild : public ReferenceResolver {
     if (!document.IsObject())
       Bad("", std::string("expected an object, found ") + JsonKindName(document));
     for (auto& member : document.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "entities")
         Bad("", "\"" + key + "\": unknown key (a scene file holds \"entities\")");
       if (!member.value.IsArray()) {
@@ -60,7 +60,7 @@ class FileBuild : public ReferenceResolver {
       Bad("", std::string("expected an object, found ") + JsonKindName(document));
     const JsonValue* entity = nullptr;
     for (auto& member : document.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "entity")
         Bad("", "\"" + key + "\": unknown key (a template file holds \"entity\")");
       entity = &member.value;
@@ -157,7 +157,7 @@ class FileBuild : public ReferenceResolver {
 
   std::string RequireString(const JsonValue& v, const std::string& place) const {
     if (!v.IsString()) Bad(place, std::string("expected a string, found ") + JsonKindName(v));
-    return Text(v);
+    return StringOf(v);
   }
   bool RequireBool(const JsonValue& v, const std::string& place) const {
     if (!v.IsBool()) Bad(place, std::string("expected true or false, found ") + JsonKindName(v));
@@ -213,7 +213,7 @@ class FileBuild : public ReferenceResolver {
     const JsonValue* components = nullptr;
     const JsonValue* children = nullptr;
     for (auto& member : json.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       const JsonValue& value = member.value;
       const std::string at = place + "." + key;
       if (key == "template") {
@@ -307,7 +307,7 @@ class FileBuild : public ReferenceResolver {
       }
       if (!component) component = &entity.AddComponent(*type);
       for (auto& member : json.GetObject()) {
-        const std::string key = Text(member.name);
+        const std::string key = StringOf(member.name);
         if (key == "type") continue;
         if (key == "enabled") {
           component->SetEnabled(RequireBool(member.value, named + ".enabled"));
@@ -322,7 +322,7 @@ class FileBuild : public ReferenceResolver {
   }
 
   void ReadField(Component& component, const JsonValue::Member& member, const std::string& place) {
-    const std::string key = Text(member.name);
+    const std::string key = StringOf(member.name);
     const TypeInfo& type = component.Type();
     void* where = nullptr;
     const FieldInfo* field =
@@ -401,7 +401,7 @@ class FileBuild : public ReferenceResolver {
       if (!json.HasMember("target")) Bad(at, "no \"target\"");
       if (!json.HasMember("operation")) Bad(at, "no \"operation\"");
       for (auto& member : json.GetObject()) {
-        const std::string key = Text(member.name);
+        const std::string key = StringOf(member.name);
         if (key != "target" && key != "component" && key != "operation" && key != "argument" &&
             key != "dynamic") {
           Bad(at, "\"" + key + "\": unknown key of a listener");
@@ -441,7 +441,7 @@ class FileBuild : public ReferenceResolver {
       Bad(place, std::string("expected an object, found ") + JsonKindName(json));
     if (!json.HasMember("kind")) Bad(place, "no \"kind\"");
     for (auto& member : json.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "kind" && key != "value" && key != "component") {
         Bad(place,
             "\"" + key + "\": unknown key of an argument (\"kind\", \"value\", \"component\")");
