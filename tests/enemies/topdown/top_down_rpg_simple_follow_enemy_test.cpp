@@ -153,9 +153,11 @@ TEST_F(FollowEnemyTest, FlinchesOnDamageAndComesBackToIdleAtTheEndOfTheHit) {
 }
 
 // One-shot clips go round in phase like looping ones, so their end-of-cycle rules still fire:
-// a 0.08 s hit jumps from below 0.9 straight past its end at both rates, a 0.5 s attack is over
-// before the hero walks off.
+// a 0.08 s hit jumps from below 0.9 straight past its end at both rates, and a 0.5 s attack has
+// long played through when the hero walks off.
 TEST_F(FollowEnemyTest, ShortOneShotHitAndAttackEndTheirStatesAtThirtyAndSixtyFramesASecond) {
+  const std::vector<Testing::ClipSpec> clips = {
+      {"Idle"}, {"Run"}, {"Attack", 0.5f, false}, {"Hit", 0.08f, false}, {"Die"}};
   for (const float rate : {30.f, 60.f}) {
     SCOPED_TRACE(rate);
     const float delta = 1 / rate;
@@ -163,23 +165,23 @@ TEST_F(FollowEnemyTest, ShortOneShotHitAndAttackEndTheirStatesAtThirtyAndSixtyFr
       return static_cast<int>(std::lround(seconds * rate));
     };
     PutHeroAt({0, 0, 0});
-    auto& enemy =
-        Enemy({40, 0, 0}, 3,
-              {{"Idle"}, {"Run"}, {"Attack", 0.5f, false}, {"Hit", 0.08f, false}, {"Die"}});
+    auto& hit = Enemy({40, 0, 0}, 3, clips);
     t.StepWith(delta);
-    Damage(enemy, 10);
+    Damage(hit, 10);
     t.StepWith(delta);
-    EXPECT_STREQ(StateOf(enemy), "Hit");
+    EXPECT_STREQ(StateOf(hit), "Hit");
     t.StepWith(delta, frames(0.5f));
-    EXPECT_STREQ(StateOf(enemy), "Idle");
+    EXPECT_STREQ(StateOf(hit), "Idle");
+    t->Destroy(hit.GetEntity());
 
-    PutHeroAt({41, 0, 0});
+    PutHeroAt({-39, 0, 0});
+    auto& attacker = Enemy({-40, 0, 0}, 3, clips);
     t.StepWith(delta, frames(1.2f));
-    EXPECT_STREQ(StateOf(enemy), "Attack");
-    PutHeroAt({50, 0, 0});  // off, long after the first play-through ended
+    EXPECT_STREQ(StateOf(attacker), "Attack");
+    PutHeroAt({-30, 0, 0});  // off, long after the first play-through ended
     t.StepWith(delta, frames(2.5f));
-    EXPECT_STREQ(StateOf(enemy), "Follow");
-    t->Destroy(enemy.GetEntity());
+    EXPECT_STREQ(StateOf(attacker), "Follow");
+    t->Destroy(attacker.GetEntity());
     t.StepWith(delta);
   }
 }
