@@ -3,7 +3,7 @@
 # and the asan-ci preset (AddressSanitizer + UBSan, warnings as errors). In between, each benchmark
 # runs once briefly so a broken one fails here, not when someone measures. Then each file loader's
 # fuzz target runs for a fixed time, seeded from the samples' files, and the run fails if any test
-# or fuzzer wrote into the per-user data folder.
+# or fuzzer wrote into the per-user data folder or the source tree.
 #
 #   scripts/test.sh
 #
@@ -72,6 +72,11 @@ data_listing() {
   fi
 }
 user_data_before="$(data_listing)"
+# The source tree likewise (build/ is ignored by git): a test writing beside the sources shows here.
+tree_listing() {
+  git -C "$root" status --porcelain --untracked-files=all 2>/dev/null | LC_ALL=C sort || true
+}
+tree_before="$(tree_listing)"
 
 step "[2/5] tests: ci"
 run_ctest ci
@@ -133,10 +138,16 @@ if ((fuzz_seconds > 0)); then
   done
 fi
 
-step "per-user data folder untouched: $user_data"
+step "nothing written outside the build and temporary folders"
 if [[ "$(data_listing)" != "$user_data_before" ]]; then
   echo "test: the run wrote into the per-user data folder $user_data; tests and fuzzers must use" \
     "a temporary folder (Storage::SetFolder, --data-dir)" >&2
   exit 1
 fi
-echo "ok    unchanged"
+echo "ok    per-user data folder unchanged: $user_data"
+if [[ "$(tree_listing)" != "$tree_before" ]]; then
+  echo "test: the run changed files in the source tree:" >&2
+  diff <(echo "$tree_before") <(tree_listing) >&2 || true
+  exit 1
+fi
+echo "ok    source tree unchanged"
