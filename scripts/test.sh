@@ -14,7 +14,7 @@ set -euo pipefail
 
 case "${1:-}" in
   "") ;;
-  -h | --help) sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   *) echo "test: no arguments are taken (got '$1'; see --help)" >&2; exit 2 ;;
 esac
 
