@@ -29,12 +29,15 @@ class RoadDungeonGenarator : public Component {
   std::vector<Vector3> _date;  // the walk's grid points in order (integer x and z, y 0)
   Handle<Entity> _NextLevelPortal;
 
+  // The first-frame hook's second step on its own: a copy of the right piece at every point of
+  // _date, under the generator, and the portal at the last one.
+  void PlaceTiles();
+
  protected:
   void OnFirstFrame() override;
 
  private:
   void Generate();
-  void PlaceTiles();
 };
 
 }  // namespace Velmora
