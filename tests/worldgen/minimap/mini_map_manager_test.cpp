@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/host/files/record_json.h"
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/progression/game/game_manager.h"
@@ -134,6 +135,25 @@ TEST_F(MiniMapTest, ExploredCellsGoThroughTheSaveFileAndComeBackInTheNextGame) {
   for (int x : {43, 44}) {
     for (int y : {93, 94}) EXPECT_TRUE(Hole(again, x, y));
   }
+}
+
+// The save operation of a minimap whose scene is gone is skipped; its cells must not be lost.
+TEST_F(MiniMapTest, LeavingTheSceneBeforeTheAutosaveKeepsItsExploredCellsInTheRecord) {
+  t->RegisterScene("Cave", [](World& w, Scene&) {
+    auto& map = w.CreateEntity("MiniMap").AddComponent<MiniMapManager>();
+    map._dataPath = "MiniMap";
+    map._MaskRenderer = Handle<SpriteRenderer>(w.CreateEntity("Mask").AddComponent<SpriteRenderer>());
+  });
+  t->RegisterScene("Town", [](World&, Scene&) {});
+  t->KeepAlive(*heroEntity);
+  ShowHero();
+  ASSERT_TRUE(t->LoadSceneNow("Cave"));
+  t.Step(6);
+  ASSERT_TRUE(t->LoadSceneNow("Town"));
+  t.StepSeconds(11);
+  EXPECT_EQ(FromJson<MiniMapManager::MiniMapDataClass>(game._Data.GetExtraData("MiniMap"))._Points.size(),
+            4u);
+  EXPECT_TRUE(t.Faults().empty());
 }
 
 TEST_F(MiniMapTest, ADamagedSectionIsLoggedDroppedAndStartedFromNothing) {

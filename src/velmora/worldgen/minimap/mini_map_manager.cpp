@@ -50,6 +50,12 @@ void MiniMapManager::OnFrame() {
   _tang = 0;
 }
 
+void MiniMapManager::OnDestroy() {
+  // The save operation is skipped once this manager is gone, so what it explored since the last
+  // autosave goes into the record now; the game manager's next save writes it to the file.
+  if (_init && GameManager::_Instance) Save();
+}
+
 void MiniMapManager::Init() {
   if (!GameManager::_Instance || !LevelsReady()) return;  // try again next frame
   if (_maskSize < 1 || _maskSize > kLargestMask) {

@@ -53,6 +53,8 @@ class MiniMapManager : public Component {
 
  protected:
   void OnFrame() override;
+  // A scene left before the next autosave still leaves its explored cells in the record.
+  void OnDestroy() override;
 
  private:
   void Init();
