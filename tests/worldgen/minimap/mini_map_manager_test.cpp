@@ -142,7 +142,8 @@ TEST_F(MiniMapTest, LeavingTheSceneBeforeTheAutosaveKeepsItsExploredCellsInTheRe
   t->RegisterScene("Cave", [](World& w, Scene&) {
     auto& map = w.CreateEntity("MiniMap").AddComponent<MiniMapManager>();
     map._dataPath = "MiniMap";
-    map._MaskRenderer = Handle<SpriteRenderer>(w.CreateEntity("Mask").AddComponent<SpriteRenderer>());
+    map._MaskRenderer =
+        Handle<SpriteRenderer>(w.CreateEntity("Mask").AddComponent<SpriteRenderer>());
   });
   t->RegisterScene("Town", [](World&, Scene&) {});
   t->KeepAlive(*heroEntity);
@@ -151,8 +152,9 @@ TEST_F(MiniMapTest, LeavingTheSceneBeforeTheAutosaveKeepsItsExploredCellsInTheRe
   t.Step(6);
   ASSERT_TRUE(t->LoadSceneNow("Town"));
   t.StepSeconds(11);
-  EXPECT_EQ(FromJson<MiniMapManager::MiniMapDataClass>(game._Data.GetExtraData("MiniMap"))._Points.size(),
-            4u);
+  EXPECT_EQ(
+      FromJson<MiniMapManager::MiniMapDataClass>(game._Data.GetExtraData("MiniMap"))._Points.size(),
+      4u);
   EXPECT_TRUE(t.Faults().empty());
 }
 
@@ -190,6 +192,16 @@ TEST_F(MiniMapTest, AMaskSizeOffTheRangeFallsBackToTheDefault) {
   EXPECT_EQ(map._maskSize, MiniMapManager::kDefaultMaskSize);
   EXPECT_EQ(map._texture->Width(), MiniMapManager::kDefaultMaskSize);
   EXPECT_TRUE(t.LogContains("a mask of -3 pixels is refused"));
+}
+
+TEST_F(MiniMapTest, AMissingMaskRendererFaultsEachFrameButJoinsTheSaveOnlyOnce) {
+  MiniMapManager& map = MakeMap();
+  map._MaskRenderer = {};
+  t.Step(3);
+  EXPECT_FALSE(map._init);
+  EXPECT_EQ(t.Faults().size(), 3u);
+  EXPECT_EQ(game._BeforSave.Count(), 1u);
+  EXPECT_EQ(Saved(), R"({"_Points":[]})");
 }
 
 TEST_F(MiniMapTest, NothingHappensUntilThereIsAGameManager) {

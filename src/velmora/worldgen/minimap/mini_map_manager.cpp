@@ -65,7 +65,12 @@ void MiniMapManager::Init() {
     _maskSize = kDefaultMaskSize;
   }
   LoadSection();
-  GameManager::_Instance->_BeforSave.Add(this, &MiniMapManager::Save);
+  // Joined once: a mask that cannot be built (no renderer) is tried again next frame without
+  // adding the save operation again.
+  if (!_saveJoined) {
+    GameManager::_Instance->_BeforSave.Add(this, &MiniMapManager::Save);
+    _saveJoined = true;
+  }
   BuildMask();
   _init = true;
 }

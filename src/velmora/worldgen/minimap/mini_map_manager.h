@@ -57,6 +57,8 @@ class MiniMapManager : public Component {
   void OnDestroy() override;
 
  private:
+  bool _saveJoined = false;
+
   void Init();
   void LoadSection();
   void Save();
