@@ -34,17 +34,17 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/dungeon";
+const std::string kDungeonGame = std::string(VELMORA_SOURCE_DIR) + "/games/dungeon";
 
-struct Session {
-  explicit Session(const std::string& scene, uint64_t seed = 0x5eed) {
+struct DungeonSession {
+  explicit DungeonSession(const std::string& scene, uint64_t seed = 0x5eed) {
     world.GetRandom().Seed(seed);
     files = game.Register(world);
     EXPECT_TRUE(world.LoadSceneNow(scene));
     EXPECT_EQ(files->LastError(), "");
   }
   void Play(const std::string& input, int frames) {
-    world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/" + input));
+    world.GetService<Input>().Replay(InputRecording::Load(kDungeonGame + "/input/" + input));
     Step(frames);
   }
   void Step(int frames) {
@@ -56,26 +56,26 @@ struct Session {
            ", state " + StateHashText(world);
   }
 
-  GameFolder game = GameFolder::Open(kGame);
+  GameFolder game = GameFolder::Open(kDungeonGame);
   World world;
   std::shared_ptr<SceneFiles> files;
 };
 
-std::string Layout(const RoadDungeonGenarator& road) {
+std::string RoadLayoutText(const RoadDungeonGenarator& road) {
   std::string text;
   for (Vector3 p : road._date) text += FormatNumber(p.x) + "," + FormatNumber(p.z) + ";";
   return text;
 }
 
-std::string RoadLayout(uint64_t seed) {
-  Session s("Road", seed);
+std::string RoadLayoutForSeed(uint64_t seed) {
+  DungeonSession s("Road", seed);
   s.Step(2);
-  return Layout(*s.world.FindFirst<RoadDungeonGenarator>());
+  return RoadLayoutText(*s.world.FindFirst<RoadDungeonGenarator>());
 }
 
 TEST(DungeonScenarioTest, TheRoadIsLaidFromTheSeedWithGuardsAlongItAndThePortalAtItsFarEnd) {
   Testing::TempFolder data;
-  Session s("Road");
+  DungeonSession s("Road");
   s.Step(2);
   auto& road = *s.world.FindFirst<RoadDungeonGenarator>();
   const Entity& tiles = road.GetEntity();
@@ -100,8 +100,8 @@ TEST(DungeonScenarioTest, TheRoadIsLaidFromTheSeedWithGuardsAlongItAndThePortalA
   // The same seed lays the same road; other seeds lay others.
   std::set<std::string> layouts;
   for (uint64_t seed : {1, 2, 3, 4}) {
-    const std::string layout = RoadLayout(seed);
-    EXPECT_EQ(RoadLayout(seed), layout);
+    const std::string layout = RoadLayoutForSeed(seed);
+    EXPECT_EQ(RoadLayoutForSeed(seed), layout);
     layouts.insert(layout);
   }
   EXPECT_EQ(layouts.size(), 4u);
@@ -111,7 +111,7 @@ TEST(DungeonScenarioTest, TheRecordedRoadPlayEndsTheSameWayEveryRunWithoutFaults
   Testing::TempFolder data;
   std::string summaries[2];
   for (std::string& summary : summaries) {
-    Session s("Road");
+    DungeonSession s("Road");
     s.Play("road.input", 900);
     EXPECT_EQ(s.world.GetLog().FaultCount(), 0u);
     summary = s.Summary();
@@ -121,7 +121,7 @@ TEST(DungeonScenarioTest, TheRecordedRoadPlayEndsTheSameWayEveryRunWithoutFaults
 
 TEST(DungeonScenarioTest, TheKeepIsBuiltFromTheDrawingOnePieceACell) {
   Testing::TempFolder data;
-  Session s("Keep");
+  DungeonSession s("Keep");
   s.Step(2);
   auto& keep = *s.world.FindFirst<DungeonGenerator3D>();
   int filled = 0;
@@ -143,7 +143,7 @@ TEST(DungeonScenarioTest, TheKeepIsBuiltFromTheDrawingOnePieceACell) {
 
 TEST(DungeonScenarioTest, TheValleyRisesFromItsHeightTextureAndTreesStandOnTheSlopes) {
   Testing::TempFolder data;
-  Session s("Terrain");
+  DungeonSession s("Terrain");
   s.Step(2);
   Entity* terrain = s.world.Find("Terrain");
   ASSERT_NE(terrain, nullptr);
@@ -166,7 +166,7 @@ TEST(DungeonScenarioTest, TheValleyRisesFromItsHeightTextureAndTreesStandOnTheSl
 
 TEST(DungeonScenarioTest, TheRoomsWalkGoesThroughTheDoorAndTheMinimapKeepsItsCells) {
   Testing::TempFolder data;
-  Session s("Hall");
+  DungeonSession s("Hall");
   s.Play("rooms.input", 900);
   EXPECT_EQ(s.world.ActiveSceneName(), "Cellar");
   EXPECT_EQ(s.world.GetLog().FaultCount(), 0u);
@@ -206,8 +206,8 @@ TEST(DungeonScenarioTest, ThePlayerGivesOneSummaryPerSeed) {
   auto play = [&](const std::string& seed) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kGame +
-                                "' --headless --input '" + kGame + "/input/road.input'" +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kDungeonGame +
+                                "' --headless --input '" + kDungeonGame + "/input/road.input'" +
                                 " --frames 600 --seed " + seed + " --data-dir '" + data.Path() +
                                 "' >'" + out + "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());

@@ -18,15 +18,15 @@ namespace {
 
 using Testing::TestWorld;
 
-Entity& Hero(World& w) {
+Entity& DoorTestHero(World& w) {
   Entity& hero = w.CreateEntity("Hero");
   hero.AddComponent<Rigidbody2D>()._GravityScale = 0;
   hero.AddComponent<BoxCollider2D>();
   return hero;
 }
 
-Door2D& Door(World& w, Entity& hero, const std::string& name, const std::string& scene,
-             const std::string& outDoor, Vector3 at, Vector3 spawn) {
+Door2D& MakeDoor(World& w, Entity& hero, const std::string& name, const std::string& scene,
+                 const std::string& outDoor, Vector3 at, Vector3 spawn) {
   Entity& entity = w.CreateEntity("Door " + name);
   entity.GetTransform().SetPosition(at);
   entity.AddComponent<BoxCollider2D>()._IsTrigger = true;
@@ -45,18 +45,18 @@ TEST(DoorTest, WalkingInLoadsTheTargetSceneWhereOnlyTheMatchingDoorPlacesTheHero
   TestWorld t;
   t->RegisterScene("Hall", [](World& w, Scene&) {
     w.CreateEntity("Doors").AddComponent<DoorManager>();
-    Entity& hero = Hero(w);
+    Entity& hero = DoorTestHero(w);
     hero.GetTransform().SetPosition(Vector3(20, 0, 0));
-    Door(w, hero, "Hall exit", "Cellar", "Cellar stairs", {0, 0, 0}, {0, 0, 0});
+    MakeDoor(w, hero, "Hall exit", "Cellar", "Cellar stairs", {0, 0, 0}, {0, 0, 0});
     // Named like the first door's way out, but in the wrong scene: it must not move the hero here.
-    Door(w, hero, "Cellar stairs", "Hall", "", {50, 0, 0}, {-3, 0, 0});
+    MakeDoor(w, hero, "Cellar stairs", "Hall", "", {50, 0, 0}, {-3, 0, 0});
   });
   t->RegisterScene("Cellar", [](World& w, Scene&) {
     auto& second = w.CreateEntity("Doors 2").AddComponent<DoorManager>();
     second.DoorName = "ignored";
-    Entity& hero = Hero(w);
-    Door(w, hero, "Cellar gate", "Hall", "Hall exit", {30, 0, 0}, {9, 0, 9});
-    Door(w, hero, "Cellar stairs", "Hall", "Hall exit", {-30, 0, 0}, {-7, 3, 0});
+    Entity& hero = DoorTestHero(w);
+    MakeDoor(w, hero, "Cellar gate", "Hall", "Hall exit", {30, 0, 0}, {9, 0, 9});
+    MakeDoor(w, hero, "Cellar stairs", "Hall", "Hall exit", {-30, 0, 0}, {-7, 3, 0});
   });
   ASSERT_TRUE(t->LoadSceneNow("Hall"));
   t.Step(3);
@@ -81,9 +81,9 @@ TEST(DoorTest, WalkingInLoadsTheTargetSceneWhereOnlyTheMatchingDoorPlacesTheHero
 TEST(DoorTest, SomethingOtherThanTheHeroWalkingInLoadsNothing) {
   TestWorld t;
   t.MakeWith<DoorManager>("Doors");
-  Entity& hero = Hero(t.GetWorld());
+  Entity& hero = DoorTestHero(t.GetWorld());
   hero.GetTransform().SetPosition(Vector3(40, 0, 0));
-  Door(t.GetWorld(), hero, "Gate", "Nowhere", "X", {0, 0, 0}, {0, 0, 0});
+  MakeDoor(t.GetWorld(), hero, "Gate", "Nowhere", "X", {0, 0, 0}, {0, 0, 0});
   Entity& crate = t.Make("Crate");
   crate.AddComponent<Rigidbody2D>()._GravityScale = 0;
   crate.AddComponent<BoxCollider2D>();

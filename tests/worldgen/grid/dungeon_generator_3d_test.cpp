@@ -22,10 +22,10 @@ using GridFixture::Drawing;
 using Testing::TestWorld;
 
 // What stands at each cell: the piece's template name and its turn about y.
-using Built = std::map<std::pair<int, int>, std::pair<std::string, int>>;
+using BuiltCells = std::map<std::pair<int, int>, std::pair<std::string, int>>;
 
-Built Read(const Entity& bricks, float cell) {
-  Built out;
+BuiltCells ReadBricks(const Entity& bricks, float cell) {
+  BuiltCells out;
   for (size_t i = 0; i < bricks.ChildCount(); ++i) {
     const Transform& placement = bricks.Child(i).GetTransform();
     const Vector3 p = placement.Position();
@@ -37,7 +37,7 @@ Built Read(const Entity& bricks, float cell) {
 }
 
 template <class Generator>
-void GivePieces(TestWorld& t, Generator& g) {
+void GiveAutotilePieces(TestWorld& t, Generator& g) {
   auto piece = [&](const char* name) {
     return Handle<Entity>(t->CreateEntityIn(t->TemplateStore(), name));
   };
@@ -50,21 +50,21 @@ void GivePieces(TestWorld& t, Generator& g) {
 class DungeonGeneratorTest : public ::testing::Test {
  protected:
   DungeonGeneratorTest() {
-    GivePieces(t, gen);
+    GiveAutotilePieces(t, gen);
     gen._Scale = FloatReference(2);
   }
-  Built Build(const std::vector<std::string>& rows) {
+  BuiltCells Build(const std::vector<std::string>& rows) {
     gen._Map = Drawing(rows);
     gen.Generate();
-    return Read(*gen.GetEntity().FindChild("Bricks"), 2);
+    return ReadBricks(*gen.GetEntity().FindChild("Bricks"), 2);
   }
   TestWorld t;
   DungeonGenerator3D& gen = t.MakeWith<DungeonGenerator3D>("Dungeon");
 };
 
 TEST_F(DungeonGeneratorTest, ABlockHasAFloorInsideWallsOnItsSidesAndOuterCornersWithTheirTurns) {
-  const Built built = Build({"###", "###", "###"});
-  const Built expected = {
+  const BuiltCells built = Build({"###", "###", "###"});
+  const BuiltCells expected = {
       {{1, 1}, {"Floor", 180}},  // takes the turn of the cell before it: (1, 0), a wall at 180
       {{1, 0}, {"Wall", 180}},  {{1, 2}, {"Wall", 0}},    {{0, 1}, {"Wall", 270}},
       {{2, 1}, {"Wall", 90}},   {{0, 0}, {"Outer", 270}}, {{0, 2}, {"Outer", 0}},
@@ -77,7 +77,7 @@ TEST_F(DungeonGeneratorTest, ABlockHasAFloorInsideWallsOnItsSidesAndOuterCorners
 }
 
 TEST_F(DungeonGeneratorTest, InnerCornersTurnTowardsTheirMissingDiagonalOnAllFourSides) {
-  const Built built = Build({".###.", "#####", "#####", "#####", ".###."});
+  const BuiltCells built = Build({".###.", "#####", "#####", "#####", ".###."});
   EXPECT_EQ(built.at({1, 3}), std::make_pair(std::string("Inner"), 0));    // misses (-1, +1)
   EXPECT_EQ(built.at({3, 3}), std::make_pair(std::string("Inner"), 90));   // misses (+1, +1)
   EXPECT_EQ(built.at({3, 1}), std::make_pair(std::string("Inner"), 180));  // misses (+1, -1)
@@ -87,10 +87,10 @@ TEST_F(DungeonGeneratorTest, InnerCornersTurnTowardsTheirMissingDiagonalOnAllFou
 
 TEST_F(DungeonGeneratorTest, ALoneCellIsAnInnerCornerWithThePreviousTurnAndTheEdgeIsEmptyGround) {
   gen.YRot = 90;
-  const Built lone = Build({"#"});
+  const BuiltCells lone = Build({"#"});
   EXPECT_EQ(lone.at({0, 0}), std::make_pair(std::string("Inner"), 90));
   // A row along the left edge: column 0 has no neighbour to its left, so its cells are walls.
-  const Built edge = Build({"##", "##", "##"});
+  const BuiltCells edge = Build({"##", "##", "##"});
   EXPECT_EQ(edge.at({0, 1}), std::make_pair(std::string("Wall"), 270));
 }
 
@@ -109,7 +109,7 @@ TEST_F(DungeonGeneratorTest, RunningTwiceLeavesOneResultAndAMissingPieceListIsAF
 TEST(AdvancedGridLevelGeneratorTest, CellsFromAListAreTiledLikeTheDrawingAtTheGeneratorsHeight) {
   TestWorld t;
   auto& gen = t.MakeWith<AdvancedGridLevelGenerator3D>("Grid");
-  GivePieces(t, gen);
+  GiveAutotilePieces(t, gen);
   gen._Scale = 2;
   for (int x = 0; x < 3; ++x) {
     for (int z = 0; z < 3; ++z) {
@@ -119,7 +119,7 @@ TEST(AdvancedGridLevelGeneratorTest, CellsFromAListAreTiledLikeTheDrawingAtTheGe
     }
   }
   gen.Generate();
-  const Built built = Read(*gen.GetEntity().FindChild("Bricks"), 2);
+  const BuiltCells built = ReadBricks(*gen.GetEntity().FindChild("Bricks"), 2);
   EXPECT_EQ(built.at({1, 1}).first, "Floor");
   EXPECT_EQ(built.at({0, 0}), std::make_pair(std::string("Outer"), 270));
   EXPECT_EQ(built.at({1, 2}), std::make_pair(std::string("Wall"), 0));
@@ -127,7 +127,7 @@ TEST(AdvancedGridLevelGeneratorTest, CellsFromAListAreTiledLikeTheDrawingAtTheGe
   // Raised off the generator's height, no cell counts as a neighbour of another.
   gen.GetTransform().SetPosition(Vector3(0, 5, 0));
   gen.Generate();
-  const Built lifted = Read(*gen.GetEntity().FindChild("Bricks"), 2);
+  const BuiltCells lifted = ReadBricks(*gen.GetEntity().FindChild("Bricks"), 2);
   EXPECT_EQ(lifted.at({1, 1}).first, "Inner");
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 using Testing::TestWorld;
 
-struct HeroMarker : Component {
-  VELMORA_OBJECT(HeroMarker, Component)
+struct MiniMapHeroMarker : Component {
+  VELMORA_OBJECT(MiniMapHeroMarker, Component)
 };
 
 class MiniMapTest : public ::testing::Test {
@@ -27,7 +27,7 @@ class MiniMapTest : public ::testing::Test {
   MiniMapTest() {
     Entity& hero = t.Make("Hero");
     heroEntity = Handle<Entity>(hero);
-    heroComponent = Handle<Component>(hero.AddComponent<HeroMarker>());
+    heroComponent = Handle<Component>(hero.AddComponent<MiniMapHeroMarker>());
   }
   MiniMapManager& MakeMap(const std::string& section = "") {
     if (!section.empty()) game._Data.SetExtraData("MiniMap", section);

@@ -11,8 +11,8 @@
 namespace Velmora {
 namespace {
 
-struct Marker : Component {
-  VELMORA_OBJECT(Marker, Component)
+struct CameraHeroMarker : Component {
+  VELMORA_OBJECT(CameraHeroMarker, Component)
 };
 
 TEST(SetMiniMapCameraPositionTest, TheCameraHangsAboveTheHeroLookingDownRolledByMinus45) {
@@ -26,7 +26,7 @@ TEST(SetMiniMapCameraPositionTest, TheCameraHangsAboveTheHeroLookingDownRolledBy
 
   Entity& hero = t.Make("Hero");
   hero.GetTransform().SetPosition(Vector3(4, 1, -6));
-  game._Player = Handle<Component>(hero.AddComponent<Marker>());
+  game._Player = Handle<Component>(hero.AddComponent<CameraHeroMarker>());
   t.Step();
   const Transform& placement = camera.GetTransform();
   EXPECT_TRUE(Math::Equal(placement.Position(), Vector3(4, 51, -6)));

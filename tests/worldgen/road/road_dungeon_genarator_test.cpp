@@ -21,7 +21,7 @@ namespace {
 
 using Testing::TestWorld;
 
-bool Near(Vector3 a, Vector3 b) { return Math::Distance(a, b) < 1e-4f; }
+bool NearOnRoad(Vector3 a, Vector3 b) { return Math::Distance(a, b) < 1e-4f; }
 
 class RoadTest : public ::testing::Test {
  protected:
@@ -58,12 +58,12 @@ TEST_F(RoadTest, TwoTilesAreTwoCapsFacingEachOtherOneStepApartWithThePortalOnThe
   EXPECT_EQ(Tile(0).Name(), "Cap");
   EXPECT_EQ(Tile(1).Name(), "Cap");
   EXPECT_TRUE(
-      Near(Tile(0).GetTransform().Position(), Vector3(10, 1, -4)));  // the first cap is at G
+      NearOnRoad(Tile(0).GetTransform().Position(), Vector3(10, 1, -4)));  // the first cap is at G
   EXPECT_NEAR(Math::Distance(Tile(0).GetTransform().Position(), Tile(1).GetTransform().Position()),
               2.f, 1e-4f);
-  EXPECT_TRUE(Near(Facing(0), -Facing(1)));
-  EXPECT_TRUE(Near(Facing(0), road._date[1] - road._date[0]));
-  EXPECT_TRUE(Near(portal.GetTransform().Position(), Tile(1).GetTransform().Position()));
+  EXPECT_TRUE(NearOnRoad(Facing(0), -Facing(1)));
+  EXPECT_TRUE(NearOnRoad(Facing(0), road._date[1] - road._date[0]));
+  EXPECT_TRUE(NearOnRoad(portal.GetTransform().Position(), Tile(1).GetTransform().Position()));
 }
 
 TEST_F(RoadTest, EachPieceAndItsFacingFollowTheWalk) {
@@ -95,11 +95,11 @@ TEST_F(RoadTest, EachPieceAndItsFacingFollowTheWalk) {
     EXPECT_EQ(Tile(0).Name(), "Cap");
     EXPECT_EQ(Tile(1).Name(), c.middle);
     EXPECT_EQ(Tile(2).Name(), "Cap");
-    EXPECT_TRUE(Near(Facing(1), c.facing));
+    EXPECT_TRUE(NearOnRoad(Facing(1), c.facing));
     EXPECT_EQ(Tile(1).GetTransform().LocalScale().x < 0, c.mirrored);
-    EXPECT_TRUE(Near(Facing(0), c.walk[1] - c.walk[0]));  // caps open towards the road
-    EXPECT_TRUE(Near(Facing(2), c.walk[1] - c.walk[2]));
-    EXPECT_TRUE(Near(portal.GetTransform().Position(), c.walk[2] * 2.f));
+    EXPECT_TRUE(NearOnRoad(Facing(0), c.walk[1] - c.walk[0]));  // caps open towards the road
+    EXPECT_TRUE(NearOnRoad(Facing(2), c.walk[1] - c.walk[2]));
+    EXPECT_TRUE(NearOnRoad(portal.GetTransform().Position(), c.walk[2] * 2.f));
   }
 }
 
@@ -107,10 +107,10 @@ TEST_F(RoadTest, SpacingAndScaleAreMultipliedBySizeAndMirroringSurvivesTheScale)
   road._SizeMuliply = FloatReference(1.5f);
   corner.GetTransform().SetLocalScale(Vector3(1, 2, 1));
   Lay({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
-  EXPECT_TRUE(Near(Tile(1).GetTransform().Position(), Vector3(3, 0, 0)));
-  EXPECT_TRUE(Near(Tile(2).GetTransform().Position(), Vector3(3, 0, 3)));
-  EXPECT_TRUE(Near(Tile(0).GetTransform().LocalScale(), Vector3(1.5f)));
-  EXPECT_TRUE(Near(Tile(1).GetTransform().LocalScale(), Vector3(-1.5f, 3, 1.5f)));
+  EXPECT_TRUE(NearOnRoad(Tile(1).GetTransform().Position(), Vector3(3, 0, 0)));
+  EXPECT_TRUE(NearOnRoad(Tile(2).GetTransform().Position(), Vector3(3, 0, 3)));
+  EXPECT_TRUE(NearOnRoad(Tile(0).GetTransform().LocalScale(), Vector3(1.5f)));
+  EXPECT_TRUE(NearOnRoad(Tile(1).GetTransform().LocalScale(), Vector3(-1.5f, 3, 1.5f)));
 }
 
 TEST_F(RoadTest, NoTilesForACountOfZeroOrLessAndOneCapForASinglePoint) {
@@ -120,7 +120,7 @@ TEST_F(RoadTest, NoTilesForACountOfZeroOrLessAndOneCapForASinglePoint) {
   Lay({{0, 0, 0}});
   ASSERT_EQ(road.GetEntity().ChildCount(), 1u);
   EXPECT_EQ(Tile(0).Name(), "Cap");
-  EXPECT_TRUE(Near(portal.GetTransform().Position(), Vector3(0, 0, 0)));
+  EXPECT_TRUE(NearOnRoad(portal.GetTransform().Position(), Vector3(0, 0, 0)));
 }
 
 // Points never repeat, each is one grid step from the last, and a fractional count lays its
@@ -152,7 +152,7 @@ TEST_F(RoadTest, AStuckWalkWithAFractionalCountEndsAndThePortalGoesToTheLastPoin
   ASSERT_GT(road._date.size(), 1u);
   EXPECT_LT(road._date.size(), 50000u);
   EXPECT_EQ(road.GetEntity().ChildCount(), road._date.size());
-  EXPECT_TRUE(Near(portal.GetTransform().Position(), road._date.back() * 2.f));
+  EXPECT_TRUE(NearOnRoad(portal.GetTransform().Position(), road._date.back() * 2.f));
   EXPECT_TRUE(t.LogContains("the road ends after"));
   EXPECT_TRUE(t.Faults().empty());
   // The last point really is boxed in.
@@ -165,7 +165,7 @@ TEST_F(RoadTest, AStuckWalkWithAFractionalCountEndsAndThePortalGoesToTheLastPoin
 }
 
 // A stable text of the layout: every point in order.
-size_t LayoutHash(uint64_t seed) {
+size_t RoadLayoutHash(uint64_t seed) {
   TestWorld t(seed);
   Entity& tile = t->CreateEntityIn(t->TemplateStore(), "Tile");
   auto& road = t.MakeWith<RoadDungeonGenarator>("Road");
@@ -184,8 +184,8 @@ size_t LayoutHash(uint64_t seed) {
 TEST(RoadLayoutTest, TheSameSeedGivesTheSameLayoutAndDifferentSeedsDiffer) {
   std::set<size_t> hashes;
   for (uint64_t seed : {1, 2, 3, 4, 5}) {
-    EXPECT_EQ(LayoutHash(seed), LayoutHash(seed));
-    hashes.insert(LayoutHash(seed));
+    EXPECT_EQ(RoadLayoutHash(seed), RoadLayoutHash(seed));
+    hashes.insert(RoadLayoutHash(seed));
   }
   EXPECT_EQ(hashes.size(), 5u);
 }

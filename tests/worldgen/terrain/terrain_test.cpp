@@ -21,7 +21,7 @@ namespace {
 using Testing::TestWorld;
 
 // A flat square grid in the x-y plane from -5 to 5, `n` vertices a side.
-std::shared_ptr<Mesh> Grid(int n) {
+std::shared_ptr<Mesh> FlatGridMesh(int n) {
   auto mesh = std::make_shared<Mesh>();
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) {
@@ -37,7 +37,7 @@ std::shared_ptr<Mesh> Grid(int n) {
   return mesh;
 }
 
-std::shared_ptr<Texture> Filled(int w, int h, Color c) {
+std::shared_ptr<Texture> FilledTexture(int w, int h, Color c) {
   return std::make_shared<Texture>(w, h, c);
 }
 
@@ -45,7 +45,7 @@ class TerrainTest : public ::testing::Test {
  protected:
   TerrainTest() {
     ground.AddComponent<MeshFilter>();
-    terrain._SampleMesh = Grid(3);
+    terrain._SampleMesh = FlatGridMesh(3);
     terrain._Hight = FloatReference(4);
   }
   const std::vector<Vector3>& Raised() { return ground.GetComponent<MeshFilter>()->mesh->vertices; }
@@ -56,10 +56,10 @@ class TerrainTest : public ::testing::Test {
 };
 
 TEST_F(TerrainTest, BlackStaysFlatWhiteLiftsEveryVertexAndTheSampleIsNeverChanged) {
-  terrain._Map = Filled(4, 4, Color(0, 0, 0, 1));
+  terrain._Map = FilledTexture(4, 4, Color(0, 0, 0, 1));
   terrain.Generate();
   for (Vector3 v : Raised()) EXPECT_EQ(v.z, 0.f);
-  terrain._Map = Filled(4, 4, Color(1, 1, 1, 1));
+  terrain._Map = FilledTexture(4, 4, Color(1, 1, 1, 1));
   terrain.Generate();
   for (Vector3 v : Raised()) EXPECT_FLOAT_EQ(v.z, 4.f);
   for (Vector3 v : terrain._SampleMesh->vertices) EXPECT_EQ(v.z, 0.f);
@@ -68,7 +68,7 @@ TEST_F(TerrainTest, BlackStaysFlatWhiteLiftsEveryVertexAndTheSampleIsNeverChange
 }
 
 TEST_F(TerrainTest, TheTextureRunsMirroredAlongXAndTheLowEdgeReadsTheLastColumn) {
-  auto map = Filled(2, 1, Color(0, 0, 0, 1));
+  auto map = FilledTexture(2, 1, Color(0, 0, 0, 1));
   map->SetPixel(1, 0, Color(1, 1, 1, 1));  // the right column is white
   terrain._Map = map;
   terrain.Generate();
@@ -83,7 +83,7 @@ TEST_F(TerrainTest, TheTextureRunsMirroredAlongXAndTheLowEdgeReadsTheLastColumn)
 }
 
 TEST_F(TerrainTest, WithColliderTheEntityGetsOneFreshTriggerVolumeShapedByTheNewMesh) {
-  terrain._Map = Filled(2, 2, Color(1, 1, 1, 1));
+  terrain._Map = FilledTexture(2, 2, Color(1, 1, 1, 1));
   terrain._Collider = true;
   terrain.Generate();
   terrain.Generate();

@@ -9,30 +9,30 @@ namespace Velmora::Autotile {
 namespace {
 
 // One neighbour of a row: its offset and whether it must be filled (true) or empty (false).
-struct Need {
+struct AutotileNeed {
   int dx, dz;
   bool filled;
 };
-struct Row {
+struct AutotileRow {
   float yRot;
-  Need needs[4];
+  AutotileNeed needs[4];
   int count;
 };
 
-bool Matches(const Row& row, const Neighbour& at) {
+bool RowMatches(const AutotileRow& row, const Neighbour& at) {
   for (int i = 0; i < row.count; ++i) {
     if (at(row.needs[i].dx, row.needs[i].dz) != row.needs[i].filled) return false;
   }
   return true;
 }
 
-constexpr Row kOuterCorners[] = {
+constexpr AutotileRow kOuterCorners[] = {
     {0, {{-1, 0, false}, {-1, 1, false}, {0, 1, false}, {1, -1, true}}, 4},
     {90, {{1, 0, false}, {1, 1, false}, {0, 1, false}, {-1, -1, true}}, 4},
     {180, {{1, 0, false}, {1, -1, false}, {0, -1, false}, {-1, 1, true}}, 4},
     {270, {{-1, 0, false}, {-1, -1, false}, {0, -1, false}, {1, 1, true}}, 4},
 };
-constexpr Row kWalls[] = {
+constexpr AutotileRow kWalls[] = {
     {0, {{-1, 0, true}, {1, 0, true}, {0, 1, false}, {0, -1, true}}, 4},
     {90, {{-1, 0, true}, {1, 0, false}, {0, 1, true}, {0, -1, true}}, 4},
     {180, {{-1, 0, true}, {1, 0, true}, {0, 1, true}, {0, -1, false}}, 4},
@@ -42,7 +42,7 @@ constexpr Row kWalls[] = {
 // the diagonal (-1, -1) with (-1, 0) and (0, -1), like its three siblings; the reading
 // "(-1, 0), not (0, -1), (+1, -1)" never fits a cell missing only that diagonal, which then kept
 // the previous cell's turn and showed its corner the wrong way round.
-constexpr Row kInnerCorners[] = {
+constexpr AutotileRow kInnerCorners[] = {
     {0, {{-1, 1, false}, {0, 1, true}, {-1, 0, true}}, 3},
     {90, {{0, 1, true}, {1, 1, false}, {1, 0, true}}, 3},
     {180, {{1, 0, true}, {1, -1, false}, {0, -1, true}}, 3},
@@ -59,20 +59,20 @@ Piece Classify(const Neighbour& at, float& yRot) {
     }
   }
   if (all) return Piece::Floor;
-  for (const Row& row : kOuterCorners) {
-    if (Matches(row, at)) {
+  for (const AutotileRow& row : kOuterCorners) {
+    if (RowMatches(row, at)) {
       yRot = row.yRot;
       return Piece::OuterCorner;
     }
   }
-  for (const Row& row : kWalls) {
-    if (Matches(row, at)) {
+  for (const AutotileRow& row : kWalls) {
+    if (RowMatches(row, at)) {
       yRot = row.yRot;
       return Piece::Wall;
     }
   }
-  for (const Row& row : kInnerCorners) {
-    if (Matches(row, at)) yRot = row.yRot;  // every match overwrites: the last one wins
+  for (const AutotileRow& row : kInnerCorners) {
+    if (RowMatches(row, at)) yRot = row.yRot;  // every match overwrites: the last one wins
   }
   return Piece::InnerCorner;
 }
