@@ -2,7 +2,10 @@
 # Makes every picture the README shows again, from recorded input and fixed scenes, headless:
 #
 #   games/rpg/screenshot.png            the rpg arena, frame 1250 (about 21 s) of its recorded play
+#   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
+#
+# A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
 #   scripts/screenshots.sh [PRESET]     PRESET: release (default) or ci
 #
@@ -24,10 +27,20 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-build/"$preset"/apps/play/velmora-play games/rpg --headless --input games/rpg/input/arena.input \
-  --frames 1250 --data-dir "$scratch/data" --log "$scratch/rpg.log" \
-  --screenshot games/rpg/screenshot.png
-echo "screenshots: games/rpg/screenshot.png"
+# shot OUT ARGS...: plays ARGS headless, each picture with a fresh save folder, and keeps the last frame.
+shot() {
+  local out="$1" name
+  shift
+  name="$(echo "$out" | tr '/' '_')"
+  build/"$preset"/apps/play/velmora-play "$@" --headless --data-dir "$scratch/data-$name" \
+    --log "$scratch/$name.log" --screenshot "$out" || { cat "$scratch/$name.log" >&2; exit 1; }
+  echo "screenshots: $out"
+}
+
+shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1250
+shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
+  --input games/dungeon/input/rooms.input --frames 250
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
