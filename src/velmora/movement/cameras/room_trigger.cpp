@@ -3,6 +3,7 @@
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/scene/entity.h"
 #include "velmora/progression/game/game_manager.h"
 
 namespace Velmora {
