@@ -10,7 +10,7 @@
 namespace Velmora {
 namespace {
 
-std::vector<std::string> DesignerFields(const char* name) {
+std::vector<std::string> HeroDesignerFields(const char* name) {
   std::vector<std::string> out;
   const TypeInfo* type = TypeRegistry::Find(name);
   if (!type) return out;
@@ -38,12 +38,12 @@ TEST(HeroesRegisteredTypesTest, DesignerFieldsComeInDeclaredOrder) {
   std::vector<std::string> path = {"_PathObject", "_Laps"};
   path.insert(path.end(), controls.begin(), controls.end());
   path.push_back("_SlidingValue");
-  EXPECT_EQ(DesignerFields("SimplePathFollowControlVehicle"), path);
+  EXPECT_EQ(HeroDesignerFields("SimplePathFollowControlVehicle"), path);
   std::vector<std::string> plain = controls;
   plain.push_back("_SlidingValue");
-  EXPECT_EQ(DesignerFields("SimpleTransformControlVehicle"), plain);
+  EXPECT_EQ(HeroDesignerFields("SimpleTransformControlVehicle"), plain);
   // The character's own fields come first.
-  const std::vector<std::string> hero = DesignerFields("ARPGPlayer");
+  const std::vector<std::string> hero = HeroDesignerFields("ARPGPlayer");
   ASSERT_GE(hero.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(hero.end() - 4, hero.end()),
             (std::vector<std::string>{"_MoveSpeed", "_anim", "_Target", "_TargetPos"}));

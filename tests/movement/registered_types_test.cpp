@@ -10,7 +10,7 @@
 namespace Velmora {
 namespace {
 
-std::vector<std::string> DesignerFields(const char* name) {
+std::vector<std::string> MovementDesignerFields(const char* name) {
   std::vector<std::string> out;
   const TypeInfo* type = TypeRegistry::Find(name);
   if (!type) return out;
@@ -58,14 +58,14 @@ TEST(MovementRegisteredTypesTest, SceneFilesCanNameEveryComponent) {
 }
 
 TEST(MovementRegisteredTypesTest, DesignerFieldsComeInDeclaredOrder) {
-  EXPECT_EQ(DesignerFields("TweenMoveTo"),
+  EXPECT_EQ(MovementDesignerFields("TweenMoveTo"),
             (std::vector<std::string>{"Target", "PathType", "Position", "LocalPath", "GlobalPath",
                                       "ClosePath", "ShowWaypoints", "MoveToPath", "Orienttopath",
                                       "Looktime", "MoveType", "Value", "Delay", "LoopType",
                                       "EaseType", "OnComplete"}));
-  EXPECT_EQ(DesignerFields("TopDownCameraFollowerManager"),
+  EXPECT_EQ(MovementDesignerFields("TopDownCameraFollowerManager"),
             (std::vector<std::string>{"_GameStateYDistance", "_CinamaticYDistance"}));
-  EXPECT_EQ(DesignerFields("LookUpdate"),
+  EXPECT_EQ(MovementDesignerFields("LookUpdate"),
             (std::vector<std::string>{"Object", "Target", "SmoothTime", "LookOutsideTheCamera"}));
 }
 

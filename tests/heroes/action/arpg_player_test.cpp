@@ -21,14 +21,14 @@
 namespace Velmora {
 namespace {
 
-constexpr int kGroundLayer = 8;
+constexpr int kActionGroundLayer = 8;
 
 class ActionHeroTest : public Testing::RpgTest {
  protected:
   void SetUp() override {
     RpgTest::SetUp();
     Entity& floor = t.Make("Floor");
-    floor.SetLayer(kGroundLayer);
+    floor.SetLayer(kActionGroundLayer);
     floor.GetTransform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider3D>()._Size = {40, 1, 40};
     floor.AddComponent<NavMeshSurface>()._Size = {40, 1, 40};
@@ -48,7 +48,7 @@ class ActionHeroTest : public Testing::RpgTest {
     area.AddComponent<Image>();
     area.AddComponent<Selectable>();
     point_ = &area.AddComponent<ARPGTargetPoint>();
-    point_->_Mask = 1 << kGroundLayer;
+    point_->_Mask = 1 << kActionGroundLayer;
     point_->_TargetPos = Vector3Reference(Vector3(0, 0, 0));
     point_->_OnClick.AddListener([this] { ++clicks_; });
     // A button drawn over the tap area, in the bottom-left corner.
@@ -118,7 +118,7 @@ TEST_F(ActionHeroTest, ATapOnTheInterfaceOrOffTheMaskMovesNothing) {
   Tap({50, 50});  // on the button
   EXPECT_TRUE(Math::Equal(point_->_TargetPos.Value(), {0, 0, 0}));
   EXPECT_EQ(clicks_, 0);
-  point_->_Mask = 1 << (kGroundLayer + 1);
+  point_->_Mask = 1 << (kActionGroundLayer + 1);
   Tap(ScreenOf({5, 0, 3}));
   EXPECT_TRUE(Math::Equal(point_->_TargetPos.Value(), {0, 0, 0}));
   EXPECT_EQ(clicks_, 0);

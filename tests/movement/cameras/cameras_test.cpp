@@ -117,7 +117,7 @@ TEST_F(CameraRigTest, ABossMakesTheRigGlideToTheMidpointTrackItAndGlideBackWhenI
 
 TEST_F(CameraRigTest, ACinematicEasesTheDistanceAndLooksAtTheHeroWhileTheCyclePauses) {
   auto& screen = t.MakeWith<StandInScreen>("Screen");
-  SetGameScreenState(screen);
+  GameScreenState::_Role.Take(screen);
   t.Step();
   screen.cinematic = true;
   Boss({10, 0, 0});
@@ -134,7 +134,7 @@ TEST_F(CameraRigTest, ACinematicEasesTheDistanceAndLooksAtTheHeroWhileTheCyclePa
   // A destroyed screen counts as none.
   t.GetWorld().Destroy(screen.GetEntity());
   t.Step();
-  EXPECT_EQ(CurrentGameScreenState(), nullptr);
+  EXPECT_EQ(GameScreenState::_Role.TryGet(), nullptr);
 }
 
 TEST_F(CameraRigTest, ASecondRigDestroysItselfAndTheRigWaitsForItsHeroAndCamera) {

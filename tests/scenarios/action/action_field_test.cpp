@@ -22,23 +22,23 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/action";
+const std::string kActionGame = std::string(VELMORA_SOURCE_DIR) + "/games/action";
 
-struct Outcome {
+struct ActionOutcome {
   float kills = 0;
   bool targetUntouchedByTheMenuTap = false;
   size_t faults = 0;
   std::string summary;
 };
 
-Outcome Play(int frames) {
-  const GameFolder game = GameFolder::Open(kGame);
+ActionOutcome PlayAction(int frames) {
+  const GameFolder game = GameFolder::Open(kActionGame);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
   EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/field.input"));
-  Outcome out;
+  world.GetService<Input>().Replay(InputRecording::Load(kActionGame + "/input/field.input"));
+  ActionOutcome out;
   const Vector3 heroStart = world.Find("Hero")->GetTransform().Position();
   for (int i = 0; i < frames; ++i) {
     world.Step(1.f / 60.f);
@@ -58,11 +58,11 @@ Outcome Play(int frames) {
 
 TEST(ActionFieldScenarioTest, TheRecordedTapsLeadTheHeroToBothEnemiesAndItKillsThemEveryRun) {
   Testing::TempFolder data;
-  const Outcome first = Play(1200);
+  const ActionOutcome first = PlayAction(1200);
   EXPECT_TRUE(first.targetUntouchedByTheMenuTap);
   EXPECT_EQ(first.kills, 2);
   EXPECT_EQ(first.faults, 0u);
-  const Outcome second = Play(1200);
+  const ActionOutcome second = PlayAction(1200);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
 }
@@ -73,8 +73,8 @@ TEST(ActionFieldScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummar
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kGame +
-                                "' --headless --input '" + kGame + "/input/field.input'" +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kActionGame +
+                                "' --headless --input '" + kActionGame + "/input/field.input'" +
                                 " --frames 1200 --data-dir '" + data.Path() + "' >'" + out +
                                 "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());

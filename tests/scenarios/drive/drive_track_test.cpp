@@ -20,10 +20,10 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/drive";
-constexpr int kFrames = 2400;
+const std::string kDriveGame = std::string(VELMORA_SOURCE_DIR) + "/games/drive";
+constexpr int kDriveFrames = 2400;
 
-struct Outcome {
+struct DriveOutcome {
   bool finished = false;
   int finishFrame = -1;
   float topSpeed = 0;
@@ -33,16 +33,16 @@ struct Outcome {
   std::string summary;
 };
 
-Outcome Play() {
-  const GameFolder game = GameFolder::Open(kGame);
+DriveOutcome PlayDrive() {
+  const GameFolder game = GameFolder::Open(kDriveGame);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
   EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/track.input"));
-  Outcome out;
+  world.GetService<Input>().Replay(InputRecording::Load(kDriveGame + "/input/track.input"));
+  DriveOutcome out;
   auto* car = world.Find("Car")->GetComponent<SimplePathFollowControlVehicle>();
-  for (int i = 0; i < kFrames; ++i) {
+  for (int i = 0; i < kDriveFrames; ++i) {
     world.Step(1.f / 60.f);
     out.topSpeed = std::max(out.topSpeed, car->_Speed);
     if (car->Finished() && out.finishFrame < 0) out.finishFrame = i;
@@ -61,7 +61,7 @@ Outcome Play() {
 
 TEST(DriveTrackScenarioTest, TheRecordedPlayDrivesBothLapsToTheEndTheSameWayEveryRun) {
   Testing::TempFolder data;
-  const Outcome first = Play();
+  const DriveOutcome first = PlayDrive();
   EXPECT_TRUE(first.finished);
   EXPECT_GT(first.finishFrame, 900);  // the keys drove the second lap
   EXPECT_NEAR(first.topSpeed, 16, 0.2f);
@@ -69,14 +69,14 @@ TEST(DriveTrackScenarioTest, TheRecordedPlayDrivesBothLapsToTheEndTheSameWayEver
   EXPECT_LT(Math::Distance(first.carAt, {-18.81f, 0, -16.18f}), 0.05f);
   EXPECT_TRUE(first.droneFollowed);
   EXPECT_EQ(first.faults, 0u);
-  const Outcome second = Play();
+  const DriveOutcome second = PlayDrive();
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.finishFrame, first.finishFrame);
 }
 
 TEST(DriveTrackScenarioTest, TheWalkSceneWalksUnderTheKeysAndLooksUnderTheKeysToo) {
   Testing::TempFolder data;
-  const GameFolder game = GameFolder::Open(kGame);
+  const GameFolder game = GameFolder::Open(kDriveGame);
   World world;
   auto files = game.Register(world);
   ASSERT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -101,9 +101,9 @@ TEST(DriveTrackScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummary
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kGame +
-                                "' --headless --input '" + kGame + "/input/track.input'" +
-                                " --frames " + std::to_string(kFrames) + " --data-dir '" +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kDriveGame +
+                                "' --headless --input '" + kDriveGame + "/input/track.input'" +
+                                " --frames " + std::to_string(kDriveFrames) + " --data-dir '" +
                                 data.Path() + "' >'" + out + "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

@@ -3,6 +3,7 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -10,6 +11,7 @@ namespace Velmora {
 
 VELMORA_REGISTER(VelocityMove);
 VELMORA_REGISTER(SideScrollHelicpterControl);
+VELMORA_ENUM_NAMES(SideScrollHelicpterControl::Mode, Translate, Velocity);
 
 void VelocityMove::Describe(TypeBuilder<VelocityMove>& t) { t.RunTime("_rb", &VelocityMove::_rb); }
 

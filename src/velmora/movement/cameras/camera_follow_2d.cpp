@@ -14,7 +14,9 @@ VELMORA_REGISTER(CameraFollow2D);
 VELMORA_REGISTER(ClampCameraFollow2D);
 
 namespace {
-Handle<Entity> Hero() { return Handle<Entity>(GameManager::_Instance->_Player->GetEntity()); }
+Handle<Entity> FollowedHero() {
+  return Handle<Entity>(GameManager::_Instance->_Player->GetEntity());
+}
 }  // namespace
 
 void CameraFollow2D::Describe(TypeBuilder<CameraFollow2D>& t) {
@@ -22,7 +24,7 @@ void CameraFollow2D::Describe(TypeBuilder<CameraFollow2D>& t) {
 }
 
 void CameraFollow2D::OnPhysicsStep() {
-  _Target = Hero();
+  _Target = FollowedHero();
   Transform& t = GetTransform();
   const Vector3 hero = _Target->GetTransform().Position();
   t.SetPosition(Vector3(hero.x, hero.y, t.Position().z));
@@ -33,7 +35,7 @@ void ClampCameraFollow2D::Describe(TypeBuilder<ClampCameraFollow2D>& t) {
 }
 
 void ClampCameraFollow2D::OnPhysicsStep() {
-  _Target = Hero();
+  _Target = FollowedHero();
   _Room = Handle<Entity>(RoomTrigger::_Instance->GetEntity());
   const Transform& room = _Room->GetTransform();
   const float cx = room.Position().x, cy = room.Position().y;

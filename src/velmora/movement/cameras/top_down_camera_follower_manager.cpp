@@ -4,6 +4,7 @@
 
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
@@ -13,6 +14,8 @@
 namespace Velmora {
 
 VELMORA_REGISTER(TopDownCameraFollowerManager);
+VELMORA_ENUM_NAMES(TopDownCameraFollowerManager::CameraStateEnum, none, solo, soloToBoss, boss,
+                   bossToSolo);
 
 WorldInstance<TopDownCameraFollowerManager> TopDownCameraFollowerManager::_Instance;
 
@@ -40,7 +43,7 @@ void TopDownCameraFollowerManager::EaseDistance(float towards, float delta) {
 }
 
 namespace {
-Entity* EntityOf(const Handle<Component>& handle) {
+Entity* RigEntityOf(const Handle<Component>& handle) {
   Component* c = handle.TryGet();
   return c ? &c->GetEntity() : nullptr;
 }
@@ -63,13 +66,13 @@ void TopDownCameraFollowerManager::Glide(Destination destination, CameraStateEnu
 void TopDownCameraFollowerManager::OnLateFrame() {
   GameManager* manager = GameManager::_Instance.TryGet();
   if (!manager) return;
-  Entity* hero = EntityOf(manager->_Player);
+  Entity* hero = RigEntityOf(manager->_Player);
   Component* camera = manager->_MainCam.TryGet();
   if (!hero || !camera) return;
   const float delta = GetTime().DeltaTime();
   const Vector3 p = hero->GetTransform().Position();
 
-  const IGameScreenState* screen = CurrentGameScreenState();
+  const IGameScreenState* screen = GameScreenState::_Role.TryGet();
   if (screen && screen->InCinematicState()) {
     EaseDistance(_CinamaticYDistance, delta);
     _target = p;
@@ -77,7 +80,7 @@ void TopDownCameraFollowerManager::OnLateFrame() {
     EaseDistance(_GameStateYDistance, delta);
     switch (_State) {
       case CameraStateEnum::solo:
-        if (EntityOf(manager->_Boss)) {
+        if (RigEntityOf(manager->_Boss)) {
           _State = CameraStateEnum::soloToBoss;
         } else {
           _target = p;
@@ -88,14 +91,14 @@ void TopDownCameraFollowerManager::OnLateFrame() {
         Glide(
             [p]() -> std::optional<Vector3> {
               GameManager* m = GameManager::_Instance.TryGet();
-              Entity* boss = m ? EntityOf(m->_Boss) : nullptr;
+              Entity* boss = m ? RigEntityOf(m->_Boss) : nullptr;
               if (!boss) return std::nullopt;
               return (p + boss->GetTransform().Position()) * 0.5f;
             },
             CameraStateEnum::boss);
         break;
       case CameraStateEnum::boss:
-        if (Entity* boss = EntityOf(manager->_Boss)) {
+        if (Entity* boss = RigEntityOf(manager->_Boss)) {
           _target = (p + boss->GetTransform().Position()) * 0.5f;
         } else {
           _State = CameraStateEnum::bossToSolo;

@@ -11,7 +11,7 @@ VELMORA_REGISTER(FollowObject);
 VELMORA_REGISTER(FollowObjectAdvance);
 
 namespace {
-void Follow(Entity& follower, Vector3 target, float smooth, float delta) {
+void FollowByShare(Entity& follower, Vector3 target, float smooth, float delta) {
   Transform& t = follower.GetTransform();
   t.SetPosition(Math::Lerp(t.Position(), target, Math::Clamp01(smooth * delta)));
 }
@@ -26,7 +26,8 @@ void FollowObject::Describe(TypeBuilder<FollowObject>& t) {
 void FollowObject::OnFrame() {
   Entity* target = TargetObject.Value().TryGet();
   if (!target) return;
-  Follow(*Object.Value(), target->GetTransform().Position(), Smooth.Value(), GetTime().DeltaTime());
+  FollowByShare(*Object.Value(), target->GetTransform().Position(), Smooth.Value(),
+                GetTime().DeltaTime());
 }
 
 void FollowObjectAdvance::Describe(TypeBuilder<FollowObjectAdvance>& t) {
@@ -39,8 +40,8 @@ void FollowObjectAdvance::Describe(TypeBuilder<FollowObjectAdvance>& t) {
 void FollowObjectAdvance::OnFrame() {
   Entity* target = TargetObject.Value().TryGet();
   if (!target) return;
-  Follow(*Object.Value(), target->GetTransform().Position() + Offset.Value(), Smooth.Value(),
-         GetTime().DeltaTime());
+  FollowByShare(*Object.Value(), target->GetTransform().Position() + Offset.Value(), Smooth.Value(),
+                GetTime().DeltaTime());
 }
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #include "velmora/movement/follow/tween_moves.h"
 
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
@@ -10,9 +11,11 @@ namespace Velmora {
 VELMORA_REGISTER(TweenMoveBy);
 VELMORA_REGISTER(TweenMoveTo);
 VELMORA_REGISTER(TweenShakePosition);
+VELMORA_ENUM_NAMES(MoveType, time, speed);
+VELMORA_ENUM_NAMES(pathTypes, position, localPath, globlePath);
 
 namespace {
-void SetLength(TweenOptions& options, MoveType type, float value) {
+void SetTweenLength(TweenOptions& options, MoveType type, float value) {
   if (type == MoveType::speed) {
     options.speed = value;
   } else {
@@ -40,7 +43,7 @@ void TweenMoveBy::_MoveByObject() {
   TweenOptions options;
   options.orientToPath = Orienttopath;
   options.lookTime = Looktime.Value();
-  SetLength(options, MoveType_, Value.Value());
+  SetTweenLength(options, MoveType_, Value.Value());
   options.space = Space;
   options.delay = Delay.Value();
   options.loop = LoopType;
@@ -77,7 +80,7 @@ void TweenMoveTo::OnFirstFrame() { _MoveToObject(); }
 
 void TweenMoveTo::_MoveToObject() {
   TweenOptions options;
-  SetLength(options, MoveType_, Value.Value());
+  SetTweenLength(options, MoveType_, Value.Value());
   options.moveToPath = MoveToPath;
   options.orientToPath = Orienttopath;
   options.lookTime = Looktime.Value();

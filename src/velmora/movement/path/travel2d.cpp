@@ -5,7 +5,7 @@
 namespace Velmora {
 
 namespace {
-Travel2DSupporter& Start(Transform& transform, std::vector<Vector3> path, float speed) {
+Travel2DSupporter& StartTravel2D(Transform& transform, std::vector<Vector3> path, float speed) {
   auto& supporter = transform.GetEntity().AddComponent<Travel2DSupporter>();
   supporter.SetPath(std::move(path), speed);
   return supporter;
@@ -13,6 +13,6 @@ Travel2DSupporter& Start(Transform& transform, std::vector<Vector3> path, float 
 }  // namespace
 
 Travel2D::Travel2D(Transform& _transform, std::vector<Vector3> _path, float _speed)
-    : TravelHandle(Start(_transform, std::move(_path), _speed)) {}
+    : TravelHandle(StartTravel2D(_transform, std::move(_path), _speed)) {}
 
 }  // namespace Velmora

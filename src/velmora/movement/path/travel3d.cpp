@@ -5,7 +5,7 @@
 namespace Velmora {
 
 namespace {
-Travel3DSupporter& Start(Transform& transform, std::vector<Vector3> path, float speed) {
+Travel3DSupporter& StartTravel3D(Transform& transform, std::vector<Vector3> path, float speed) {
   auto& supporter = transform.GetEntity().AddComponent<Travel3DSupporter>();
   supporter.SetPath(std::move(path), speed);
   return supporter;
@@ -13,7 +13,7 @@ Travel3DSupporter& Start(Transform& transform, std::vector<Vector3> path, float 
 }  // namespace
 
 Travel3D::Travel3D(Transform& _transform, std::vector<Vector3> _path, float _speed)
-    : TravelHandle(Start(_transform, std::move(_path), _speed)) {}
+    : TravelHandle(StartTravel3D(_transform, std::move(_path), _speed)) {}
 
 bool Travel3D::YLock() const {
   if (const Travel3DSupporter* s = Supporter()) return s->_yLock;

@@ -5,7 +5,8 @@
 namespace Velmora {
 
 namespace {
-Travel3DCurveSupporter& Start(Transform& transform, const std::vector<Vector3>& path, float speed) {
+Travel3DCurveSupporter& StartTravel3DCurve(Transform& transform, const std::vector<Vector3>& path,
+                                           float speed) {
   auto& supporter = transform.GetEntity().AddComponent<Travel3DCurveSupporter>();
   supporter.SetPath(path, speed);
   return supporter;
@@ -13,7 +14,7 @@ Travel3DCurveSupporter& Start(Transform& transform, const std::vector<Vector3>& 
 }  // namespace
 
 Travel3DCurve::Travel3DCurve(Transform& _transform, const std::vector<Vector3>& _path, float _speed)
-    : TravelHandle(Start(_transform, _path, _speed)), speed_(_speed) {}
+    : TravelHandle(StartTravel3DCurve(_transform, _path, _speed)), speed_(_speed) {}
 
 bool Travel3DCurve::YLock() const {
   if (const Travel3DCurveSupporter* s = Supporter()) return s->_yLock;
