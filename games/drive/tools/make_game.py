@@ -85,7 +85,7 @@ def vector(path):
 
 def summed(*paths):
     """A number read as the sum of shared values: the stick's and the keys' share of one control."""
-    return {"Advanced": True, "Type": 2, "FloatValue": 0,
+    return {"Advanced": True, "Type": "Add", "FloatValue": 0,
             "AddList": [{"Type": False, "Variable": p} for p in paths]}
 
 
@@ -251,7 +251,7 @@ def track_scene():
         components=[
             {"type": "Rigidbody3D", "fields": {"_UseGravity": False, "_FreezeRotation": True}},
             {"type": "SideScrollHelicpterControl", "fields": {
-                "ControlMode": 1, "JoysticInput": vector("values/wander.json"),
+                "ControlMode": "Velocity", "JoysticInput": vector("values/wander.json"),
                 "Speed": {"FloatValue": 3}, "Smooth": {"FloatValue": 2}}},
         ],
         children=[cube("Rotor", (0, 0.7, 0), (2.4, 0.08, 0.25), "blade",
@@ -287,7 +287,7 @@ def track_scene():
         car,
         axis("Throttle keys", "Vertical", "values/key_throttle.json"),
         axis("Steering keys", "Horizontal", "values/key_steer.json"),
-        scene_switch("To the walk", "Walk", 9),
+        scene_switch("To the walk", "Walk", "Tab"),
     ] + dressing + [
         {
             "name": "Canvas",
@@ -352,7 +352,7 @@ def walk_scene():
         walker,
         axis("Walk keys", "Vertical", "values/key_throttle.json"),
         axis("Strafe keys", "Horizontal", "values/key_steer.json"),
-        scene_switch("To the track", "Track", 9),
+        scene_switch("To the track", "Track", "Tab"),
     ] + boxes + [
         {
             "name": "Canvas",
