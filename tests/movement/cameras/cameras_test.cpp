@@ -139,9 +139,9 @@ TEST_F(CameraRigTest, ACinematicEasesTheDistanceAndLooksAtTheHeroWhileTheCyclePa
 
 TEST_F(CameraRigTest, ASecondRigDestroysItselfAndTheRigWaitsForItsHeroAndCamera) {
   auto& second = t.MakeWith<TopDownCameraFollowerManager>("Second rig");
-  Entity& secondEntity = second.GetEntity();
+  const Handle<Entity> secondEntity(second.GetEntity());
   t.Step();
-  EXPECT_TRUE(secondEntity.IsDestroyed());
+  EXPECT_EQ(secondEntity.TryGet(), nullptr);
   EXPECT_EQ(TopDownCameraFollowerManager::_Instance.TryGet(), rig_);
   manager_->_MainCam = Handle<Component>();
   rig_->GetTransform().SetPosition({1, 2, 3});
