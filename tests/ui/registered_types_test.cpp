@@ -8,7 +8,7 @@ namespace Velmora {
 namespace {
 
 TEST(UiRegisteredTypesTest, SceneFilesCanNameEveryComponent) {
-  for (const char* name : {"RectTransform", "CanvasScaler", "FadeIn"}) {
+  for (const char* name : {"RectTransform", "CanvasScaler", "FadeIn", "PopUpTextUi", "UiTextChangeEffect", "UiTextShow"}) {
     const TypeInfo* type = TypeRegistry::Find(name);
     ASSERT_NE(type, nullptr) << name;
     EXPECT_EQ(type->category, TypeCategory::Component) << name;
