@@ -24,8 +24,8 @@ using Testing::CombatStage;
 using ::testing::ElementsAre;
 
 // Gear for tests: one slot's damage, or nothing worn.
-class TestGear : public Component, public IEquippedItems {
-  VELMORA_OBJECT(TestGear, Component)
+class ShooterTestGear : public Component, public IEquippedItems {
+  VELMORA_OBJECT(ShooterTestGear, Component)
 
  public:
   std::optional<float> weapon;
@@ -34,8 +34,8 @@ class TestGear : public Component, public IEquippedItems {
   }
 };
 
-struct GunStage : CombatStage {
-  GunStage() : CombatStage(1, 0.125f) {
+struct ShooterStage : CombatStage {
+  ShooterStage() : CombatStage(1, 0.125f) {
     bullet = &Template("Shot");
     firePoint = &t.Make("FirePoint");
     firePoint->GetTransform().SetPosition({1, 2, 3});
@@ -72,7 +72,7 @@ struct GunStage : CombatStage {
 };
 
 TEST(GunsTest, TheRhythmShootsInTheFirstTimedFrameThenOneFrameAfterThePeriod) {
-  GunStage s;
+  ShooterStage s;
   Gun& gun = s.MakeGun<Gun>();
   gun.Auto = true;
   gun.ShootOutsideTheCamera = true;
@@ -83,7 +83,7 @@ TEST(GunsTest, TheRhythmShootsInTheFirstTimedFrameThenOneFrameAfterThePeriod) {
 }
 
 TEST(GunsTest, EveryShooterKeepsTheSameRhythm) {
-  GunStage s;
+  ShooterStage s;
   GunTopdown2D& topdown = s.MakeGun<GunTopdown2D>(&s.t.Make("Body"));
   s.bullet->AddComponent<BulletTopdown2D>();
   topdown.Auto = topdown.ShootOutsideTheCamera = true;
@@ -103,7 +103,7 @@ TEST(GunsTest, EveryShooterKeepsTheSameRhythm) {
 }
 
 TEST(GunsTest, AnUnseenGunSkipsItsShotsWhileAnEnemyGunPausesItsRhythm) {
-  GunStage s;
+  ShooterStage s;
   Gun& gun = s.MakeGun<Gun>();
   RPGEnemyGun& enemyGun = s.MakeGun<RPGEnemyGun>();
   for (FirePointGun* g : std::vector<FirePointGun*>{&gun, &enemyGun}) {
@@ -126,7 +126,7 @@ TEST(GunsTest, AnUnseenGunSkipsItsShotsWhileAnEnemyGunPausesItsRhythm) {
 }
 
 TEST(GunsTest, AShotStartsAtTheFirePointTurnedAsItIsAndComesFromThePool) {
-  GunStage s;
+  ShooterStage s;
   Gun& gun = s.MakeGun<Gun>();
   gun.Shoot();
   ASSERT_EQ(s.Flying(), 1u);
@@ -142,7 +142,7 @@ TEST(GunsTest, AShotStartsAtTheFirePointTurnedAsItIsAndComesFromThePool) {
 }
 
 TEST(GunsTest, AShooterWithoutATemplateOrFirePointFailsAtEachShot) {
-  GunStage s;
+  ShooterStage s;
   Gun& gun = s.MakeGun<Gun>();
   gun._BulletTemplate = EntityReference();
   EXPECT_THROW(gun.Shoot(), MissingReference);
@@ -153,7 +153,7 @@ TEST(GunsTest, AShooterWithoutATemplateOrFirePointFailsAtEachShot) {
 }
 
 TEST(GunsTest, TheTopDownGunAimsAtTheSideItsCharacterFaces) {
-  GunStage s;
+  ShooterStage s;
   s.bullet->AddComponent<BulletTopdown2D>();
   Entity& body = s.t.Make("Body");
   GunTopdown2D& gun = s.MakeGun<GunTopdown2D>(&body);
@@ -169,8 +169,8 @@ TEST(GunsTest, TheTopDownGunAimsAtTheSideItsCharacterFaces) {
 }
 
 TEST(GunsTest, TheHerosGunCarriesTheWeaponsDamageAndItsOwnValues) {
-  GunStage s;
-  auto& gear = s.t.MakeWith<TestGear>("Gear");
+  ShooterStage s;
+  auto& gear = s.t.MakeWith<ShooterTestGear>("Gear");
   EquippedItems::_Role.Take(gear);
   gear.weapon = 30;
   RPGPlayerGun& gun = s.MakeGun<RPGPlayerGun>();
@@ -187,8 +187,8 @@ TEST(GunsTest, TheHerosGunCarriesTheWeaponsDamageAndItsOwnValues) {
 }
 
 TEST(GunsTest, TheHerosGunWithoutAWeaponFailsBeforeTakingAProjectile) {
-  GunStage s;
-  auto& gear = s.t.MakeWith<TestGear>("Gear");
+  ShooterStage s;
+  auto& gear = s.t.MakeWith<ShooterTestGear>("Gear");
   EquippedItems::_Role.Take(gear);
   RPGPlayerGun& gun = s.MakeGun<RPGPlayerGun>();
   gear.weapon = 30;
@@ -204,8 +204,8 @@ TEST(GunsTest, TheHerosGunWithoutAWeaponFailsBeforeTakingAProjectile) {
 }
 
 TEST(GunsTest, TheHerosGunShootsAtTheMomentsItsFlagsSelect) {
-  GunStage s;
-  auto& gear = s.t.MakeWith<TestGear>("Gear");
+  ShooterStage s;
+  auto& gear = s.t.MakeWith<ShooterTestGear>("Gear");
   EquippedItems::_Role.Take(gear);
   gear.weapon = 5;
   Entity& e = s.t.Make("Hero");

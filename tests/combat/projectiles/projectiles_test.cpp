@@ -23,8 +23,8 @@ namespace {
 using Testing::CombatStage;
 using Testing::MakeCharacter;
 
-struct ProjectileStage : CombatStage {
-  ProjectileStage() : CombatStage(1, 0.0625f) {
+struct FlyingProjectileStage : CombatStage {
+  FlyingProjectileStage() : CombatStage(1, 0.0625f) {
     hitEffect = &Template("HitSpark");
     hitEffect->AddComponent<Testing::EffectMark>();
   }
@@ -38,7 +38,7 @@ struct ProjectileStage : CombatStage {
 };
 
 TEST(ProjectilesTest, ABulletFliesForwardBendsDownAndEndsWithItsLifetime) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Entity& shape = s.Template("Bolt");
   auto& bullet = shape.AddComponent<Bullet>();
   bullet._Speed = FloatReference(16);
@@ -61,7 +61,7 @@ TEST(ProjectilesTest, ABulletFliesForwardBendsDownAndEndsWithItsLifetime) {
 }
 
 TEST(ProjectilesTest, ABulletDamagesAnEnemyAndEndsAtAnyTouchLeavingItsHitEffect) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Entity& shape = s.Template("Bolt");
   auto& model = shape.AddComponent<Bullet>();
   model._DamageValue = FloatReference(15);
@@ -88,7 +88,7 @@ TEST(ProjectilesTest, ABulletDamagesAnEnemyAndEndsAtAnyTouchLeavingItsHitEffect)
 }
 
 TEST(ProjectilesTest, ABulletLeavingTheViewEndsUnlessItMayFlyUnseen) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Entity& shape = s.Template("Bolt");
   shape.AddComponent<Bullet>()._maxDestroyTime = FloatReference(5);
   Bullet& shot = s.Fire<Bullet>(shape);
@@ -101,7 +101,7 @@ TEST(ProjectilesTest, ABulletLeavingTheViewEndsUnlessItMayFlyUnseen) {
 }
 
 TEST(ProjectilesTest, TwoDBulletsHitOnlyTheirSideAndFlyPastEverythingElse) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Enemy& goblin = MakeCharacter<Enemy>(s.t, "Goblin", 100);
   Player& hero = MakeCharacter<Player>(s.t, "Hero", 100);
   Entity& side = s.Template("SideShot");
@@ -132,7 +132,7 @@ TEST(ProjectilesTest, TwoDBulletsHitOnlyTheirSideAndFlyPastEverythingElse) {
 }
 
 TEST(ProjectilesTest, AHerosBulletPiercesUnlessItEndsOnHit) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Enemy& a = MakeCharacter<Enemy>(s.t, "A", 100);
   Enemy& b = MakeCharacter<Enemy>(s.t, "B", 100);
   Entity& shape = s.Template("Spell");
@@ -152,7 +152,7 @@ TEST(ProjectilesTest, AHerosBulletPiercesUnlessItEndsOnHit) {
 }
 
 TEST(ProjectilesTest, AnEnemyBulletHurtsTheHeroFliesPastOthersAndKeepsItsFirstValue) {
-  ProjectileStage s;
+  FlyingProjectileStage s;
   Player& hero = MakeCharacter<Player>(s.t, "Hero", 100);
   Enemy& goblin = MakeCharacter<Enemy>(s.t, "Goblin", 100);
   Entity& shape = s.Template("Arrow");

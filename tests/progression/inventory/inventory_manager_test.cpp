@@ -26,7 +26,7 @@ using Testing::TempFolder;
 using Testing::TestWorld;
 using Testing::Type;
 
-constexpr const char* kFreshSection =
+constexpr const char* kFreshInventorySection =
     R"({"_MaxSize":28,"_Inventory":[{"_Name":"RougeSpell","_Type":0,"_Equiped":true,)"
     R"("_Damage":30,"_Armor":0,"_MaxHealth":0,"_HealthReGen":0,"_VariantName":""}]})";
 
@@ -41,7 +41,7 @@ TEST(InventoryManagerTest, AFreshGameHasOneWornWeaponAndItsTotalsAndSavesThemInI
   EXPECT_FLOAT_EQ(
       s.inventory->_AllArmor + s.inventory->_AllMaxHealth + s.inventory->_AllHealthReGen, 0);
   s.game->_BeforSave.Invoke();
-  EXPECT_EQ(s.game->_Data.GetExtraData("Inventory"), kFreshSection);
+  EXPECT_EQ(s.game->_Data.GetExtraData("Inventory"), kFreshInventorySection);
 }
 
 TEST(InventoryManagerTest, TheTotalsAddTheFirstWornItemOfEachSlotAndDropTheFraction) {
@@ -165,11 +165,11 @@ TEST(InventoryManagerTest, TheWornWeaponVolumeWithoutAnInventoryIsAFault) {
 // ---- The section in the save file ----
 
 // A game manager and an inventory in their own world, over a storage folder that outlives it.
-struct Session {
+struct InventorySession {
   TestWorld t{3, 0.5f};
   GameManager* game;
   InventoryManager* inventory;
-  explicit Session(std::vector<InventoryManager::ItemPreset> presets = {}) {
+  explicit InventorySession(std::vector<InventoryManager::ItemPreset> presets = {}) {
     game = &t.MakeWith<GameManager>("GameManager");
     inventory = &t.MakeWith<InventoryManager>("InventoryManager");
     inventory->_ItemPreset = std::move(presets);
@@ -178,7 +178,7 @@ struct Session {
   void Autosave() { t.StepSeconds(10.5f); }
 };
 
-InventoryManager::ItemPreset Preset(const std::string& name) {
+InventoryManager::ItemPreset NamedPreset(const std::string& name) {
   InventoryManager::ItemPreset preset;
   preset._Name = name;
   return preset;
@@ -188,7 +188,7 @@ TEST(InventoryManagerTest, TheSectionIsReadBackAndWrittenAgainByteForByte) {
   TempFolder storage;
   std::string first;
   {
-    Session play;
+    InventorySession play;
     play.inventory->_InventoryData._MaxSize = 30;
     auto& bag = play.inventory->_InventoryData._Inventory;
     bag.push_back(Item("Cap", Type::Helmet, true, 0.1f, 2.5f, 40, 1e-3f, "Red"));
@@ -196,7 +196,7 @@ TEST(InventoryManagerTest, TheSectionIsReadBackAndWrittenAgainByteForByte) {
     play.Autosave();
     first = TempFolder::Read(storage / "GameData.json");
   }
-  Session again;
+  InventorySession again;
   EXPECT_EQ(again.inventory->_InventoryData._MaxSize, 30);
   ASSERT_EQ(again.inventory->_InventoryData._Inventory.size(), 3u);
   EXPECT_EQ(again.inventory->_InventoryData._Inventory[1]._VariantName, "Red");
@@ -211,13 +211,13 @@ TEST(InventoryManagerTest, ADamagedSectionIsKeptAsideAndTheDefaultBagUsed) {
   GameManagerData record;
   record.SetExtraData("Inventory", R"({"_MaxSize":28,"_Inventory":[{"_Name":)");
   SaveLoad::Save(record, "GameData");
-  Session play;
+  InventorySession play;
   EXPECT_EQ(play.inventory->_InventoryData, InventoryManager::InventoryClass{});
   EXPECT_TRUE(play.t.LogContains("Inventory.damaged"));
   play.Autosave();
   GameManagerData saved = SaveLoad::Load<GameManagerData>("GameData");
   EXPECT_EQ(saved.GetExtraData("Inventory.damaged"), R"({"_MaxSize":28,"_Inventory":[{"_Name":)");
-  EXPECT_EQ(saved.GetExtraData("Inventory"), kFreshSection);
+  EXPECT_EQ(saved.GetExtraData("Inventory"), kFreshInventorySection);
 }
 
 TEST(InventoryManagerTest, DamagedItemsAreDroppedOneByOneAndTheRestKept) {
@@ -228,7 +228,7 @@ TEST(InventoryManagerTest, DamagedItemsAreDroppedOneByOneAndTheRestKept) {
       R"({"_MaxSize":-5,"_Inventory":[{"_Name":"Sword","_Type":0,"_Equiped":true,"_Damage":9},)"
       R"({"_Name":"Sword","_Type":42},{"_Name":"Wand","_Type":0},{"_Name":"Cap","_Type":1}]})");
   SaveLoad::Save(record, "GameData");
-  Session play({Preset("Sword"), Preset("Cap")});
+  InventorySession play({NamedPreset("Sword"), NamedPreset("Cap")});
   const auto& data = play.inventory->_InventoryData;
   EXPECT_EQ(data._MaxSize, 28);
   ASSERT_EQ(data._Inventory.size(), 2u);

@@ -16,8 +16,8 @@ using Testing::Item;
 using Testing::MakeItem;
 using Testing::Type;
 
-struct ScreenStage : InventoryStage {
-  ScreenStage() {
+struct InventoryScreenStage : InventoryStage {
+  InventoryScreenStage() {
     canvas = t->Find("Canvas");
     Entity& e = t.Make("InventoryScreen", canvas);
     e.SetActive(false);
@@ -84,7 +84,7 @@ struct ScreenStage : InventoryStage {
 };
 
 TEST(InventoryScreenTest, TheGridHasACellPerPlaceAndWornItemsSitInTheirSlots) {
-  ScreenStage s;
+  InventoryScreenStage s;
   s.Bag().push_back(MakeItem("Sword", Type::MainWeapon, 50));
   s.ui->OpenInventory();
   EXPECT_TRUE(s.ui->_IsPause);
@@ -127,7 +127,7 @@ TEST(InventoryScreenTest, TheComparisonSplitsGainsAndLossesAgainstTheWornItem) {
 }
 
 TEST(InventoryScreenTest, SelectingShowsTheComparisonAndEquippingFliesIntoTheSlot) {
-  ScreenStage s;
+  InventoryScreenStage s;
   s.Bag().push_back(MakeItem("Sword", Type::MainWeapon, 12, 3));
   s.Bag()[0]._Damage = 15;
   s.Bag()[0]._Armor = 1;
@@ -157,7 +157,7 @@ TEST(InventoryScreenTest, SelectingShowsTheComparisonAndEquippingFliesIntoTheSlo
 }
 
 TEST(InventoryScreenTest, ThrowingAwayRemovesTheItemAndTheGridFollows) {
-  ScreenStage s;
+  InventoryScreenStage s;
   s.Bag().push_back(MakeItem("Cap", Type::Helmet, 0, 2));
   s.Bag().push_back(MakeItem("Cap", Type::Helmet, 0, 2));  // two alike: one goes
   s.ui->OpenInventory();
@@ -170,7 +170,7 @@ TEST(InventoryScreenTest, ThrowingAwayRemovesTheItemAndTheGridFollows) {
 }
 
 TEST(InventoryScreenTest, AFullBagShowsTheSignAndATappedPickupStaysWhereItIs) {
-  ScreenStage s;
+  InventoryScreenStage s;
   while (s.Bag().size() < 28) s.Bag().push_back(MakeItem("Cap", Type::Helmet, 1));
   s.t.Step();
   EXPECT_TRUE(s.ui->_InventoryFullSign->ActiveSelf());
@@ -183,7 +183,7 @@ TEST(InventoryScreenTest, AFullBagShowsTheSignAndATappedPickupStaysWhereItIs) {
 }
 
 TEST(InventoryScreenTest, QuickTapsNeverOverfillTheBagNorAddAnItemTwice) {
-  ScreenStage s;
+  InventoryScreenStage s;
   while (s.Bag().size() < 27) s.Bag().push_back(MakeItem("Cap", Type::Helmet, 1));
   InventoryPickUpItemUi& first = s.Drop(MakeItem("Sword", Type::MainWeapon, 5));
   InventoryPickUpItemUi& second = s.Drop(MakeItem("Sword", Type::MainWeapon, 6));
@@ -204,7 +204,7 @@ TEST(InventoryScreenTest, QuickTapsNeverOverfillTheBagNorAddAnItemTwice) {
 }
 
 TEST(InventoryScreenTest, APickupFliesToTheInventoryButtonAndLandsOnce) {
-  ScreenStage s;
+  InventoryScreenStage s;
   InventoryPickUpItemUi& pickup = s.Drop(MakeItem("Sword", Type::MainWeapon, 5));
   EXPECT_EQ(pickup.GetComponent<Image>()->sprite->Name(), "Sword");
   s.Tap(pickup);
@@ -225,7 +225,7 @@ TEST(InventoryScreenTest, APickupFliesToTheInventoryButtonAndLandsOnce) {
 }
 
 TEST(InventoryScreenTest, CompanionsFollowTheWornItem) {
-  ScreenStage s;
+  InventoryScreenStage s;
   s.Bag()[0]._VariantName = "Blue";
   Entity& hero = s.t.Make("HeroModel");
   for (const char* name : {"RougeSpell", "Sword", "Blue", "Red"}) {

@@ -23,8 +23,8 @@ namespace {
 using Testing::CombatStage;
 using Testing::MakeCharacter;
 
-struct PickupStage : CombatStage {
-  PickupStage() : CombatStage(1, 0.0625f) {
+struct MagneticPickupStage : CombatStage {
+  MagneticPickupStage() : CombatStage(1, 0.0625f) {
     hero = &MakeCharacter<Player>(t, "Hero", 100);
     game->_Player = *hero;
     burst = &Template("Burst");
@@ -48,7 +48,7 @@ struct PickupStage : CombatStage {
 };
 
 TEST(PickupsTest, ACoinWithinReachFliesToTheHeroForOneSecondThenCounts) {
-  PickupStage s;
+  MagneticPickupStage s;
   Coin& near = s.MakePickup<Coin>({4.9f, 0, 0});
   Coin& far = s.MakePickup<Coin>({5, 0, 0});
   s.t.Step();
@@ -67,7 +67,7 @@ TEST(PickupsTest, ACoinWithinReachFliesToTheHeroForOneSecondThenCounts) {
 }
 
 TEST(PickupsTest, ThreeCoinsCountThreeAndAReusedCoinFliesAgain) {
-  PickupStage s;
+  MagneticPickupStage s;
   for (float x : {1.f, 2.f, 3.f}) s.MakePickup<Coin>({x, 0, 0});
   s.t.StepSeconds(1.5f);
   EXPECT_EQ(s.game->_Data._Coin, 3);
@@ -85,7 +85,7 @@ TEST(PickupsTest, ThreeCoinsCountThreeAndAReusedCoinFliesAgain) {
 }
 
 TEST(PickupsTest, AnUnseenPickupWaitsAndOneWhoseHeroIsGoneGivesNothing) {
-  PickupStage s;
+  MagneticPickupStage s;
   Coin& coin = s.MakePickup<Coin>({1, 0, 0});
   HookCaller::BecameInvisible(coin);
   s.t.StepSeconds(1.5f);
@@ -101,7 +101,7 @@ TEST(PickupsTest, AnUnseenPickupWaitsAndOneWhoseHeroIsGoneGivesNothing) {
 }
 
 TEST(PickupsTest, APotionHealsTheHeroByTwenty) {
-  PickupStage s;
+  MagneticPickupStage s;
   s.hero->Health.SetValue(50);
   s.MakePickup<HealthPostion>({1, 0, 0});
   s.t.StepSeconds(1.5f);
@@ -113,8 +113,8 @@ TEST(PickupsTest, APotionHealsTheHeroByTwenty) {
   EXPECT_FLOAT_EQ(s.hero->Health.Value(), 100);  // the character's heal caps it
 }
 
-class CountingMaker : public Component, public IChestItemMaker {
-  VELMORA_OBJECT(CountingMaker, Component)
+class CountingChestMaker : public Component, public IChestItemMaker {
+  VELMORA_OBJECT(CountingChestMaker, Component)
 
  public:
   std::vector<std::string> made;
@@ -122,8 +122,8 @@ class CountingMaker : public Component, public IChestItemMaker {
 };
 
 TEST(PickupsTest, AChestOpensOnceWhenTheHeroComesNear) {
-  PickupStage s;
-  auto& maker = s.t.MakeWith<CountingMaker>("SkillBook");
+  MagneticPickupStage s;
+  auto& maker = s.t.MakeWith<CountingChestMaker>("SkillBook");
   ChestItemMaker::_Role.Take(maker);
   Entity& e = s.t.Make("Chest");
   e.GetTransform().SetPosition({8, 0, 0});
@@ -139,7 +139,7 @@ TEST(PickupsTest, AChestOpensOnceWhenTheHeroComesNear) {
 }
 
 TEST(PickupsTest, TheHealingZoneHealsWhatIsHealableAndRaisesItsEvent) {
-  PickupStage s;
+  MagneticPickupStage s;
   s.hero->Health.SetValue(40);
   auto& zone = s.t.MakeWith<Medic>("Fountain");
   zone._HealValue = FloatReference(25);
@@ -153,7 +153,7 @@ TEST(PickupsTest, TheHealingZoneHealsWhatIsHealableAndRaisesItsEvent) {
 }
 
 TEST(PickupsTest, TheCoinLabelShowsTheCountFromTheFirstFrame) {
-  PickupStage s;
+  MagneticPickupStage s;
   Entity& e = s.t.Make("Coins");
   Text& label = e.AddComponent<Text>();
   e.AddComponent<UiCoinText>();

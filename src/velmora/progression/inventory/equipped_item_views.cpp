@@ -7,7 +7,7 @@
 namespace Velmora {
 namespace {
 
-std::optional<InventoryManager::InventoryItem> Worn(const InventoryManager& inventory,
+std::optional<InventoryManager::InventoryItem> WornItemOf(const InventoryManager& inventory,
                                                     InventoryItemType type) {
   const InventoryManager::InventoryItem* item = inventory._InventoryData.GetEquiped(type);
   if (!item) return std::nullopt;
@@ -24,7 +24,7 @@ void UiRPGInventoryButton::Describe(TypeBuilder<UiRPGInventoryButton>& t) {
 void UiRPGInventoryButton::OnFrame() {
   const InventoryManager* inventory = InventoryManager::_Instance.TryGet();
   if (!inventory) return;
-  std::optional<InventoryManager::InventoryItem> worn = Worn(*inventory, _Type);
+  std::optional<InventoryManager::InventoryItem> worn = WornItemOf(*inventory, _Type);
   if (_shown && worn == _deltaMainWeaponItem) return;
   _ShowInventoryItemIcon->sprite = worn ? InventoryManagerUi::ItemSprite(worn->_Name) : nullptr;
   _deltaMainWeaponItem = std::move(worn);
@@ -60,7 +60,7 @@ void ActiveChildObjectByInventoryItemVariantName::Describe(
 void ActiveChildObjectByInventoryItemVariantName::Apply() {
   const InventoryManager* inventory = InventoryManager::_Instance.TryGet();
   if (!inventory) return;
-  std::optional<InventoryManager::InventoryItem> worn = Worn(*inventory, _Type);
+  std::optional<InventoryManager::InventoryItem> worn = WornItemOf(*inventory, _Type);
   if (_applied && worn == _deltaMainWeaponItem) return;
   Entity& self = GetEntity();
   for (size_t i = 0; i < self.ChildCount(); ++i) {

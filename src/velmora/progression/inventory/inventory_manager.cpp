@@ -20,7 +20,7 @@ WorldInstance<InventoryManager> InventoryManager::_Instance;
 namespace {
 
 // The order in which the slots are added up.
-constexpr InventoryItemType kStatOrder[] = {
+constexpr InventoryItemType kInventoryStatOrder[] = {
     InventoryItemType::MainWeapon, InventoryItemType::Helmet,     InventoryItemType::Neckless,
     InventoryItemType::Pant,       InventoryItemType::gloves,     InventoryItemType::ShoulderPad,
     InventoryItemType::Boot,       InventoryItemType::ChestPlate, InventoryItemType::Ring,
@@ -177,7 +177,7 @@ bool InventoryManager::IsKnownItemName(const std::string& name) const {
 
 void InventoryManager::CalculateInventoryStats() {
   _AllDamage = _AllArmor = _AllMaxHealth = _AllHealthReGen = 0;
-  for (InventoryItemType type : kStatOrder) {
+  for (InventoryItemType type : kInventoryStatOrder) {
     const InventoryItem* item = _InventoryData.GetEquiped(type);
     if (!item) continue;
     _AllDamage += item->_Damage;
@@ -210,10 +210,13 @@ void InventoryManager::ReleasePickup() {
 
 void InventoryManager::CharacterDie(Entity& _object) {
   if (GetRandom().Range(0, 100) >= kDropChance) return;
+  DropItem(_object.GetTransform().Position());
+}
+
+void InventoryManager::DropItem(Vector3 at) {
   // An empty drop table drops nothing.
   if (_ItemPreset.empty()) return;
   const Entity& original = *_InventoryPickUpItemUiTemplate;
-  const Vector3 at = _object.GetTransform().Position();
   Entity& button = PoolManager::_Instance->NewPoolObject(original, {0, 0, 0});
   button.SetActive(false);
   InventoryPickUpItemUi* pickup = button.GetComponent<InventoryPickUpItemUi>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "velmora/combat/guns/equipped_items.h"
+#include "velmora/host/math/types.h"
 #include "velmora/host/reflection/type_builder.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/world_instance.h"
@@ -110,6 +111,9 @@ class InventoryManager : public Component, public IEquippedItems {
   void CalculateInventoryStats();
   // The drop: bound to an enemy's death event with the dying entity as the argument.
   void CharacterDie(Entity& _object);
+  // A pickup button for a newly rolled item over the world point `at` (chests and glue drop
+  // items this way); nothing with an empty drop table.
+  void DropItem(Vector3 at);
   // A new item from a random preset, scaled by the player's level.
   InventoryItem RollItem();
 
