@@ -13,6 +13,9 @@ void ChestLoot::Describe(TypeBuilder<ChestLoot>& t) {
 }
 
 void ChestLoot::CreateItem(Entity& chest) {
+  // The look of an open chest, when it has one.
+  if (Entity* closed = chest.FindChild("Closed")) closed->SetActive(false);
+  if (Entity* opened = chest.FindChild("Opened")) opened->SetActive(true);
   const Vector3 at = chest.GetTransform().Position();
   InventoryManager::_Instance->DropItem(at + Vector3{0, kAbove, 0});
   const Entity* coin = _CoinTemplate.TryGet();

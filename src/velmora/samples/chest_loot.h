@@ -1,7 +1,7 @@
 #pragma once
 // Sample glue: what an opened chest gives in a game without a skill book: a rolled item's pickup
 // button above the chest and a few pooled coins beside it. It takes the chest's item maker role
-// for its world when created.
+// for its world when created, and shows the chest's "Opened" child instead of its "Closed" one.
 #include "velmora/host/scene/component.h"
 #include "velmora/progression/pickups/chest_item_maker.h"
 

@@ -54,11 +54,17 @@ void MagneticPickup::StartFlight(Entity& hero) {
 
 void MagneticPickup::Burst(uint32_t flight, Handle<Entity> hero) {
   if (flight != _flight || !_procces) return;
+  ++_flight;  // one burst per flight, even when something below fails
+  // Back to the pool whatever happens below, so a failing heal or sound cannot keep the pickup
+  // hanging in the air.
+  struct BackToPool {
+    Entity& pickup;
+    ~BackToPool() { pickup.SetActive(false); }
+  } backToPool{GetEntity()};
   const Vector3 at = GetTransform().Position();
   if (const Entity* effect = _Particle.TryGet()) PoolManager::_Instance->NewPoolObject(*effect, at);
   if (_Sound) SoundManager::_Instance->PlaySound(_Sound, GetEntity());
   Give(hero.TryGet());
-  GetEntity().SetActive(false);
 }
 
 void Coin::Give(Entity*) { GameManager::_Instance->_Data._Coin += 1; }
