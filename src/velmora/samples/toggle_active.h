@@ -1,10 +1,6 @@
 #pragma once
-// Sample glue: switches an entity on when it is off and off when it is on, when Toggle is called
-// (bind it to a button) or when the key named by _Key ("F3", "Tab"...) goes down. An empty _Key
-// listens to no key; a name that is no key is a fault at the first frame.
-#include <string>
-
-#include "velmora/host/input/key_code.h"
+// Sample glue: Toggle switches the target entity on when it is off and off when it is on; bind it
+// to a button or a key.
 #include "velmora/host/scene/component.h"
 
 namespace Velmora {
@@ -15,16 +11,8 @@ class ToggleActive : public Component {
 
  public:
   Handle<Entity> _Target;
-  std::string _Key;
 
   void Toggle();
-
- protected:
-  void OnFirstFrame() override;
-  void OnFrame() override;
-
- private:
-  KeyCode _key = KeyCode::None;
 };
 
 }  // namespace Velmora
