@@ -94,20 +94,17 @@ def build():
         button("Close", (505, 265), 56, 56, [0.5, 0.2, 0.2, 1], "X", screen_call("CloseInventory")),
     ], id="window", active=False)
     hud = [
-        ent("Inventory button", (1200, 630),
-            [rt(100, 100), img([0.2, 0.22, 0.3, 0.9]),
+        ent("Inventory button", (1219, 548),
+            [rt(90, 90), img([0.2, 0.24, 0.32, 0.9]),
              {"type": "Button", "fields": {"onClick": screen_call("OpenInventory")}}], [
-                ent("Weapon icon", (0, 8),
-                    [rt(64, 64), img([1, 1, 1, 1], False),
+                ent("Weapon icon", (0, 7),
+                    [rt(56, 56), img([1, 1, 1, 1], False),
                      {"type": "UiRPGInventoryButton",
                       "fields": {"_ShowInventoryItemIcon": "#weaponIcon", "_Type": 0}}],
                     id="weaponIcon"),
-                label("Caption", (0, -36), "Bag", 16, (1, 1, 1, 1), 100, 24),
+                label("Caption", (0, -33), "Bag", 16, (1, 1, 1, 1), 90, 24),
             ], id="invButton"),
-        label("Bag full", (1200, 562), "Bag full", 18, (1, 0.35, 0.3, 1), 120, 26, id="fullSign"),
-        ent("Coin icon", (1040, 650), [rt(40, 40), img([1, 1, 1, 1], False, "sprites/coin.png")]),
-        ent("Coin count", (1100, 650), [rt(70, 40), text("0", 28, (1, 0.9, 0.4, 1), 3),
-                                        {"type": "UiCoinText"}]),
+        label("Bag full", (1219, 486), "Bag full", 18, (1, 0.35, 0.3, 1), 120, 26, id="fullSign"),
     ]
     fields = {
         "_Window": "#window", "_InventoryButton": "#invButton", "_InventoryFullSign": "#fullSign",
@@ -116,7 +113,7 @@ def build():
         "_ItemTemplate": "templates/inventory_icon.json", "_ItemHiglight": "#itemHighlight",
         "_StatsWindow": "#stats", "_ItemNameText": "#itemName", "_PositiveStatsText": "#gains",
         "_NegativeStatsText": "#losses", "_EquipButton": "#equip", "_TrashButton": "#trash",
-        "_SpritList": ["sprites/%s.png" % p for p in PICTURES],
+        "_SpritList": ["sprites/%s" % p for p in PICTURES],
         "_TotalWeaponDamageText": "#totalDamage", "_TotalArmorText": "#totalArmor",
         "_TotalMaxHealthText": "#totalHealth", "_TotalHealthRegenText": "#totalRegen",
     }
@@ -125,8 +122,8 @@ def build():
                        "children": hud + [window]}}
 
 
-HEADER = """// The inventory screen and its HUD: the bag button (top right, showing the worn weapon; picked-up
-// items fly into it), the coin count, the "Bag full" sign, and the window with the grid of the bag,
+HEADER = """// The inventory screen and its HUD: the bag button (under the pause button, showing the worn
+// weapon; picked-up items fly into it), the "Bag full" sign, and the window with the grid of the bag,
 // the nine equipment slots, the comparison panel with Equip and Throw away, and the four totals.
 // Written by tools/make_inventory_ui.py.
 """
