@@ -63,6 +63,8 @@ TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndSavesTheSam
   EXPECT_EQ(first.faults, 0u);
   EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
 
+  // A fresh start: the first run's save (its level and coins) would change the second's rolls.
+  Testing::TempFolder freshData;
   const ArenaOutcome second = Play(3600);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
