@@ -60,7 +60,7 @@ def screen_call(operation):
 def build():
     slots, slot_list = [], []
     for i, n in enumerate(SLOT_NAMES):
-        x, y = 60 + 80 * (i % 3), 200 - 95 * (i // 3)
+        x, y = 15 + 80 * (i % 3), 200 - 95 * (i // 3)
         # A slot keeps no children of its own: the screen replaces its first child.
         slots.append(ent(n + " slot", (x, y), [rt(64, 64), img([0.32, 0.27, 0.18, 1], False)],
                          id="slot%d" % i))
@@ -74,15 +74,15 @@ def build():
         totals.append(label(n + " total", (x + 100, -230), "0", 22, (1, 0.9, 0.5, 1), 80, 30, id=idv))
     window = ent("Inventory window", (640, 340), [rt(1080, 600), img([0.08, 0.09, 0.12, 0.95])], [
         label("Title", (-360, 262), "Inventory", 28, (1, 1, 1, 1), 300, 40),
-        ent("Grid", (-470, 200),
-            [{"type": "UiGridLayout", "fields": {"_Columns": 7, "_CellSpacing": [74, 74]}}], id="grid"),
-        label("Equipped heading", (140, 262), "Equipped", 22, (1, 1, 1, 1), 240, 34),
+        ent("Grid", (-490, 200),
+            [{"type": "UiGridLayout", "fields": {"_Columns": 7, "_CellSpacing": [70, 70]}}], id="grid"),
+        label("Equipped heading", (95, 262), "Equipped", 22, (1, 1, 1, 1), 240, 34),
         *slots,
         ent("Item highlight", (-100, -100), [rt(74, 74), img([1, 0.85, 0.3, 0.35], False)],
             id="itemHighlight"),
         ent("Slot highlight", (-100, -100), [rt(74, 74), img([1, 0.85, 0.3, 0.35], False)],
             id="slotHighlight"),
-        ent("Stats", (400, 60), [rt(300, 330), img([0.14, 0.15, 0.2, 1])], [
+        ent("Stats", (385, 60), [rt(300, 330), img([0.14, 0.15, 0.2, 1])], [
             label("Item name", (0, 135), "", 22, (1, 1, 1, 1), 280, 34, id="itemName"),
             label("Gains", (0, 55), "", 18, (0.45, 0.95, 0.45, 1), 260, 110, align=0, id="gains"),
             label("Losses", (0, -45), "", 18, (1, 0.45, 0.4, 1), 260, 80, align=0, id="losses"),
