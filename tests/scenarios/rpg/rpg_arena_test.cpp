@@ -28,9 +28,9 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+const std::string kRpgGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
 
-struct Outcome {
+struct ArenaOutcome {
   float kills = 0;
   float heroHealth = 0;
   float heroMaxHealth = 0;
@@ -47,21 +47,21 @@ struct Outcome {
   std::string summary;  // what the player prints, and the whole world's state
 };
 
-bool IsOn(const World& world, const std::string& path) {
+bool RpgEntityIsOn(const World& world, const std::string& path) {
   const Entity* entity = world.Find(path);
   return entity && entity->ActiveInHierarchy();
 }
 
-Outcome Play(const std::string& input, int frames) {
+ArenaOutcome Play(const std::string& input, int frames) {
   Testing::TempFolder data;  // a fresh player record for every run
-  const GameFolder game = GameFolder::Open(kGame);
+  const GameFolder game = GameFolder::Open(kRpgGame);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
   EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/" + input));
+  world.GetService<Input>().Replay(InputRecording::Load(kRpgGame + "/input/" + input));
 
-  Outcome out;
+  ArenaOutcome out;
   Handle<Entity> hero;
   for (int i = 0; i < frames; ++i) {
     world.Step(1.f / 60.f);
@@ -90,8 +90,8 @@ Outcome Play(const std::string& input, int frames) {
   out.level = record._PlayerLevel;
   out.experience = record._CurrentXp;
   out.coins = record._Coin;
-  out.playWindowOn = IsOn(world, "Canvas/Play window");
-  out.gameOverWindowOn = IsOn(world, "Canvas/Game over window");
+  out.playWindowOn = RpgEntityIsOn(world, "Canvas/Play window");
+  out.gameOverWindowOn = RpgEntityIsOn(world, "Canvas/Game over window");
   out.faults = world.GetLog().FaultCount();
   out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
                 ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
@@ -101,7 +101,7 @@ Outcome Play(const std::string& input, int frames) {
 }
 
 TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheKills) {
-  const Outcome first = Play("arena.input", 3600);
+  const ArenaOutcome first = Play("arena.input", 3600);
   EXPECT_GE(first.kills, 1);
   EXPECT_TRUE(first.heroAlive);
   EXPECT_GT(first.heroHealth, 0);
@@ -117,14 +117,14 @@ TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheK
   EXPECT_FLOAT_EQ(first.experience, experience);
   EXPECT_EQ(first.faults, 0u);
 
-  const Outcome second = Play("arena.input", 3600);
+  const ArenaOutcome second = Play("arena.input", 3600);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
   EXPECT_EQ(second.heroHealth, first.heroHealth);
 }
 
 TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedTheHealthFalling) {
-  const Outcome first = Play("last_stand.input", 2400);
+  const ArenaOutcome first = Play("last_stand.input", 2400);
   EXPECT_GE(first.kills, 1);  // it fought
   ASSERT_GE(first.deathFrame, 0);
   EXPECT_FALSE(first.heroAlive);
@@ -141,14 +141,14 @@ TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedT
     EXPECT_LT(first.healthShown[i], first.healthShown[i - 1]) << i;
   EXPECT_LT(first.healthShown.back(), 0.1f);
 
-  const Outcome second = Play("last_stand.input", 2400);
+  const ArenaOutcome second = Play("last_stand.input", 2400);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.deathFrame, first.deathFrame);
   EXPECT_EQ(second.healthShown, first.healthShown);
 }
 
 TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFullHealth) {
-  const Outcome first = Play("restart.input", 2400);
+  const ArenaOutcome first = Play("restart.input", 2400);
   EXPECT_EQ(first.loads, 1);
   EXPECT_TRUE(first.heroAlive);
   EXPECT_EQ(first.heroHealth, first.heroMaxHealth);
@@ -159,7 +159,7 @@ TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFull
   EXPECT_GE(first.coins, 3);
   EXPECT_EQ(first.faults, 0u);
 
-  const Outcome second = Play("restart.input", 2400);
+  const ArenaOutcome second = Play("restart.input", 2400);
   EXPECT_EQ(second.summary, first.summary);
 }
 
@@ -173,8 +173,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
       const std::string out = scratch / "stdout.txt";
-      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kGame +
-                                  "' --headless --input '" + kGame + "/input/" + input + "'" +
+      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgGame +
+                                  "' --headless --input '" + kRpgGame + "/input/" + input + "'" +
                                   " --frames " + std::to_string(frames) + " --data-dir '" +
                                   data.Path() + "' >'" + out + "' 2>&1 </dev/null";
       const int status = std::system(command.c_str());
