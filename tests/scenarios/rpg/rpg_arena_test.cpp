@@ -52,7 +52,7 @@ bool RpgEntityIsOn(const World& world, const std::string& path) {
   return entity && entity->ActiveInHierarchy();
 }
 
-ArenaOutcome Play(const std::string& input, int frames) {
+ArenaOutcome PlayRpg(const std::string& input, int frames) {
   Testing::TempFolder data;  // a fresh player record for every run
   const GameFolder game = GameFolder::Open(kRpgGame);
   World world;
@@ -101,7 +101,7 @@ ArenaOutcome Play(const std::string& input, int frames) {
 }
 
 TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheKills) {
-  const ArenaOutcome first = Play("arena.input", 3600);
+  const ArenaOutcome first = PlayRpg("arena.input", 3600);
   EXPECT_GE(first.kills, 1);
   EXPECT_TRUE(first.heroAlive);
   EXPECT_GT(first.heroHealth, 0);
@@ -117,14 +117,14 @@ TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheK
   EXPECT_FLOAT_EQ(first.experience, experience);
   EXPECT_EQ(first.faults, 0u);
 
-  const ArenaOutcome second = Play("arena.input", 3600);
+  const ArenaOutcome second = PlayRpg("arena.input", 3600);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
   EXPECT_EQ(second.heroHealth, first.heroHealth);
 }
 
 TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedTheHealthFalling) {
-  const ArenaOutcome first = Play("last_stand.input", 2400);
+  const ArenaOutcome first = PlayRpg("last_stand.input", 2400);
   EXPECT_GE(first.kills, 1);  // it fought
   ASSERT_GE(first.deathFrame, 0);
   EXPECT_FALSE(first.heroAlive);
@@ -141,14 +141,14 @@ TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedT
     EXPECT_LT(first.healthShown[i], first.healthShown[i - 1]) << i;
   EXPECT_LT(first.healthShown.back(), 0.1f);
 
-  const ArenaOutcome second = Play("last_stand.input", 2400);
+  const ArenaOutcome second = PlayRpg("last_stand.input", 2400);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.deathFrame, first.deathFrame);
   EXPECT_EQ(second.healthShown, first.healthShown);
 }
 
 TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFullHealth) {
-  const ArenaOutcome first = Play("restart.input", 2400);
+  const ArenaOutcome first = PlayRpg("restart.input", 2400);
   EXPECT_EQ(first.loads, 1);
   EXPECT_TRUE(first.heroAlive);
   EXPECT_EQ(first.heroHealth, first.heroMaxHealth);
@@ -159,7 +159,7 @@ TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFull
   EXPECT_GE(first.coins, 3);
   EXPECT_EQ(first.faults, 0u);
 
-  const ArenaOutcome second = Play("restart.input", 2400);
+  const ArenaOutcome second = PlayRpg("restart.input", 2400);
   EXPECT_EQ(second.summary, first.summary);
 }
 
