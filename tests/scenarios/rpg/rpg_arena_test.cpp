@@ -174,7 +174,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
   Testing::TempFolder scratch(false);
   for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
                                       {"last_stand.input", 2400},
-                                      {"restart.input", 2400}}) {
+                                      {"restart.input", 2400},
+                                      {"loot.input", 2500}}) {
     std::string summaries[2];
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
