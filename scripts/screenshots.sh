@@ -5,7 +5,10 @@
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
+#   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
+#
+# A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
 #   scripts/screenshots.sh [PRESET]     PRESET: release (default) or ci
 #
@@ -16,7 +19,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -27,16 +30,24 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# game, input, frames, picture
-shoot() {
-  build/"$preset"/apps/play/velmora-play "games/$1" --headless --input "games/$1/input/$2" \
-    --frames "$3" --data-dir "$scratch/data-$1-$3" --log "$scratch/$1-$3.log" --screenshot "$4"
-  echo "screenshots: $4"
+# shot OUT ARGS...: plays ARGS headless, each picture with a fresh save folder, and keeps the last frame.
+shot() {
+  local out="$1" name
+  shift
+  name="$(echo "$out" | tr '/' '_')"
+  build/"$preset"/apps/play/velmora-play "$@" --headless --data-dir "$scratch/data-$name" \
+    --log "$scratch/$name.log" --screenshot "$out" || { cat "$scratch/$name.log" >&2; exit 1; }
+  echo "screenshots: $out"
 }
-shoot rpg arena.input 1262 games/rpg/screenshot.png
-shoot rpg last_stand.input 1960 games/rpg/screenshot-game-over.png
-shoot arena fight.input 310 games/arena/screenshot.png
-shoot hello tour.input 200 games/hello/screenshot.png
+
+shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
+shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
+  --frames 1960
+shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
+shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
+shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
+  --input games/dungeon/input/rooms.input --frames 250
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
