@@ -6,6 +6,7 @@
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
+#   games/action, games/drive           the tap-to-move field, the track and the first-person walk
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
@@ -48,6 +49,9 @@ shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
 shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
   --input games/dungeon/input/rooms.input --frames 250
+shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
+shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
+shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
