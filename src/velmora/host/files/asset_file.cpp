@@ -1,17 +1,21 @@
 #include "velmora/host/files/asset_file.h"
 
+#include <algorithm>
+
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/resources/resources.h"
 #include "velmora/host/storage/storage.h"
 
 namespace Velmora {
 namespace {
 
-// Links inside an asset file load the assets they name, from the same game folder.
+// Links inside an asset file load the assets they name, from the same game folder: asset files
+// by their .json name, pictures, sounds and fonts as resources (a material's texture).
 class AssetFileLinks : public ReferenceResolver {
  public:
   explicit AssetFileLinks(const std::string& folder) : folder_(folder) {}
@@ -19,7 +23,8 @@ class AssetFileLinks : public ReferenceResolver {
              std::string& error) override {
     std::shared_ptr<DataAsset> asset;
     try {
-      asset = AssetLibrary::Load(folder_, std::string(path));
+      asset = IsJson(path) ? AssetLibrary::Load(folder_, std::string(path))
+                           : LoadResource(std::string(path), type);
     } catch (const Fault& fault) {
       error = fault.what();
       return false;
@@ -37,6 +42,25 @@ class AssetFileLinks : public ReferenceResolver {
   }
 
  private:
+  static bool IsJson(std::string_view path) {
+    return path.size() > 5 && path.substr(path.size() - 5) == ".json";
+  }
+  // "textures/stone.png" and "textures/stone" name the same resource.
+  std::shared_ptr<DataAsset> LoadResource(std::string name, const ValueType& type) const {
+    const auto& folders = Resources::Folders();
+    if (std::find(folders.begin(), folders.end(), folder_) == folders.end()) {
+      Resources::AddFolder(folder_);
+    }
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    if (!Resources::Exists(name) && dot != std::string::npos &&
+        (slash == std::string::npos || dot > slash)) {
+      name.erase(dot);
+    }
+    const TypeInfo* target = TypeRegistry::Find(ShortTypeName(type.refTargetName));
+    return Resources::Load(target ? *target : TypeOf<DataAsset>(), name);
+  }
+
   const std::string& folder_;
 };
 
