@@ -32,6 +32,9 @@ export VELMORA_SETUP_DONE=1
 export SDL_VIDEODRIVER=dummy
 export SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Mesa's OpenGL driver (headless drawing) leaks a little of its own memory; only its libraries are
+# suppressed (scripts/lsan-mesa.supp), so leaks in Velmora's code still fail the run.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-mesa.supp"
 
 # LeakSanitizer needs ptrace-like access to the process; some sandboxes deny it and every test
 # would then die in LSan itself. A leaking probe tells whether leak reports work here.

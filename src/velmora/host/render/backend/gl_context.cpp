@@ -75,8 +75,10 @@ class SurfacelessContext : public GlContext {
 }  // namespace
 
 GlContext* HeadlessGlContext(std::string& why) {
+  // Kept until the process ends: shutting EGL down at exit unloads Mesa's driver while its own
+  // allocations still hang off it, and every later context would pay the start again.
   struct Shared {
-    std::unique_ptr<SurfacelessContext> context;
+    SurfacelessContext* context = nullptr;
     std::string why;
     bool tried = false;
   };
@@ -88,11 +90,11 @@ GlContext* HeadlessGlContext(std::string& why) {
       shared.why = "VELMORA_RENDERER=software";
     } else {
       auto context = std::make_unique<SurfacelessContext>();
-      if (context->Open(shared.why)) shared.context = std::move(context);
+      if (context->Open(shared.why)) shared.context = context.release();
     }
   }
   why = shared.why;
-  return shared.context.get();
+  return shared.context;
 }
 
 }  // namespace Velmora
