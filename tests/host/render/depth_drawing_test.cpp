@@ -40,6 +40,20 @@ TEST_F(DepthDrawingTest, HeadlessDrawingGoesThroughOpenGLWithoutADisplay) {
   EXPECT_TRUE(logged);
 }
 
+TEST_F(DepthDrawingTest, TheSoftwareFallbackDrawsTheSameSceneInPaintersOrder) {
+  OrthographicCamera();
+  Renderer& r = t->GetService<Renderer>();
+  r.UseSoftwareDrawing();
+  auto& near = Unlit("Near", Mesh::Cube(2), Color::Red());
+  auto& far = Unlit("Far", Mesh::Cube(4), {0, 0, 1, 1});
+  far.GetTransform().SetPosition({0, 0, 5});
+  (void)near;
+  Draw();
+  EXPECT_EQ(r.DrawingPath(), "software");
+  EXPECT_TRUE(SameColor(Color::Red(), Pixel(100, 50)));       // the near cube, drawn last
+  EXPECT_TRUE(SameColor({0, 0, 1, 1}, Pixel(100 + 15, 50)));  // the far one round it
+}
+
 TEST_F(DepthDrawingTest, ANearObjectCoversAFarOneDrawnAfterIt) {
   const char* choice = std::getenv("VELMORA_RENDERER");
   if (choice && std::string(choice) == "software") GTEST_SKIP() << "painter's order only";

@@ -63,8 +63,10 @@ Renderer::~Renderer() = default;
 
 FrameCanvas& Renderer::Canvas() {
   if (canvas_) return *canvas_;
-  std::string why;
-  GlContext* context = windowContext_ ? windowContext_ : HeadlessGlContext(why);
+  std::string why = "software drawing asked for";
+  GlContext* context = software_        ? nullptr
+                       : windowContext_ ? windowContext_
+                                        : HeadlessGlContext(why);
   if (context) {
     try {
       canvas_ = std::make_unique<GlCanvas>(*context);
@@ -81,6 +83,13 @@ FrameCanvas& Renderer::Canvas() {
     log.Info("drawing through the software renderer (no OpenGL: " + why + ")");
   }
   return *canvas_;
+}
+
+void Renderer::UseSoftwareDrawing() {
+  software_ = true;
+  windowContext_ = nullptr;
+  canvas_.reset();
+  framesDrawn_ = 0;
 }
 
 void Renderer::UseWindowContext(GlContext& context) {

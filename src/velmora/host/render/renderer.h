@@ -51,6 +51,8 @@ class Renderer : public WorldService {
   // What was drawn last, in order (benchmarks draw it again by other means).
   const DrawList& LastDrawList() const { return list_; }
 
+  // Draw with the software fallback from now on, whatever OpenGL offers (tests of that path).
+  void UseSoftwareDrawing();
   // Draw in this window's OpenGL context from now on (the window outlives the renderer).
   void UseWindowContext(GlContext& context);
   // Shows the last frame in the window context's window; false when the frame is not drawn in
@@ -81,6 +83,7 @@ class Renderer : public WorldService {
 
   std::unique_ptr<FrameCanvas> canvas_;
   GlContext* windowContext_ = nullptr;
+  bool software_ = false;
   std::vector<Handle<RenderComponent>> components_;
   std::vector<Handle<Light>> lights_;
   DrawList list_;
