@@ -139,7 +139,7 @@ void Renderer::Draw() {
         break;
       }
     }
-    WorldPass pass(*camera, width, height, light);
+    WorldPass pass(*camera, width, height, light, passStorage_);
     std::erase_if(components_, [](const Handle<RenderComponent>& h) { return !h; });
     for (const auto& h : components_) {
       const RenderComponent& c = h.Get();

@@ -18,6 +18,7 @@
 #include "velmora/host/core/handle.h"
 #include "velmora/host/render/draw_list.h"
 #include "velmora/host/render/frame_view.h"
+#include "velmora/host/render/world_pass.h"
 #include "velmora/host/scene/world_service.h"
 
 namespace Velmora {
@@ -87,6 +88,7 @@ class Renderer : public WorldService {
   std::vector<Handle<RenderComponent>> components_;
   std::vector<Handle<Light>> lights_;
   DrawList list_;
+  WorldPass::Storage passStorage_;
   bool drawing_ = true;
   int64_t framesDrawn_ = 0;
   size_t lastTriangles_ = 0;

@@ -13,7 +13,8 @@ Color SceneLight::Shade(Vector3 normal) const {
   return {std::min(1.f, color.r * k), std::min(1.f, color.g * k), std::min(1.f, color.b * k), 1.f};
 }
 
-WorldPass::WorldPass(const Camera& camera, int width, int height, SceneLight light)
+WorldPass::WorldPass(const Camera& camera, int width, int height, SceneLight light,
+                     Storage& storage)
     : camera_(camera),
       width_(width),
       height_(height),
@@ -21,7 +22,9 @@ WorldPass::WorldPass(const Camera& camera, int width, int height, SceneLight lig
       view_(camera.ViewMatrix()),
       projection_(camera.ProjectionMatrix()),
       near_(camera._NearClipPlane),
-      far_(camera._FarClipPlane) {
+      far_(camera._FarClipPlane),
+      items_(storage.items) {
+  items_.clear();
   const Transform& t = camera.GetTransform();
   cameraPosition_ = t.Position();
   cameraRight_ = t.Right();

@@ -37,8 +37,17 @@ struct SceneLight {
 };
 
 class WorldPass {
+  struct Item;
+
  public:
-  WorldPass(const Camera& camera, int width, int height, SceneLight light);
+  // The triangles of a frame; the renderer keeps one and lends it to each frame's pass, so a
+  // frame like the last allocates nothing for them.
+  class Storage {
+    friend class WorldPass;
+    std::vector<Item> items;
+  };
+
+  WorldPass(const Camera& camera, int width, int height, SceneLight light, Storage& storage);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -86,7 +95,7 @@ class WorldPass {
   Math::Matrix4 view_, projection_;
   float near_, far_;
   Vector3 cameraPosition_, cameraRight_, cameraUp_, cameraForward_;
-  std::vector<Item> items_;
+  std::vector<Item>& items_;
 };
 
 }  // namespace Velmora
