@@ -29,8 +29,12 @@ void State::OnStatePhysicsStep(StateMachine& machine) {
   if (ParallelState) ParallelState->OnStatePhysicsStep(machine);
 }
 
+// A parallel state is entered too (its _FixedMachine is set), but it takes its steps through the
+// state it runs beside; stepping it here as well would run its physics twice per step.
 void State::OnPhysicsStep() {
-  if (_FixedMachine) OnStatePhysicsStep(*_FixedMachine);
+  StateMachine* machine = _FixedMachine.TryGet();
+  if (!machine || machine->DeltaCurrentState.TryGet() != this) return;
+  OnStatePhysicsStep(*machine);
 }
 
 void State::Switch(StateMachine& machine, const Handle<State>& next) {
