@@ -73,7 +73,7 @@ class EnumNameRegistry {
 
 // Up to sixteen names, each an enumerator of E.
 #define VELMORA_ENUM_NAMES(E, ...)                                         \
-  static const bool VELMORA_ENUM_DETAIL_CAT(velmoraEnumNames_, __LINE__) = \
+  static const bool VELMORA_ENUM_DETAIL_CAT(velmoraEnumNames_, __COUNTER__) = \
       ::Velmora::EnumNameRegistry::Register(                               \
           typeid(E),                                                       \
           ::Velmora::EnumNames{{VELMORA_ENUM_DETAIL_CAT(                   \
