@@ -8,12 +8,28 @@ namespace Velmora {
 namespace {
 
 TEST(UiRegisteredTypesTest, SceneFilesCanNameEveryComponent) {
-  for (const char* name :
-       {"RectTransform", "CanvasScaler", "FadeIn", "PopUpTextUi", "UiTextChangeEffect",
-        "UiTextShow", "UiButtonCombo", "UiButtonSelectManager", "FadeCircles",
-        "UiGunBulletsCountShow", "UiPointsBar", "UiProgressBar", "UiMoveWorldObject",
-        "UiRotateWorldObject", "WorldToScreenPosition", "UiVersionLabel", "DebugScreen",
-        "FPSCounter", "::FPSCounter"}) {
+  for (const char* name : {"RectTransform",
+                           "CanvasScaler",
+                           "FadeIn",
+                           "PopUpTextUi",
+                           "UiTextChangeEffect",
+                           "UiTextShow",
+                           "UiButtonCombo",
+                           "UiButtonSelectManager",
+                           "FadeCircles",
+                           "UiGunBulletsCountShow",
+                           "UiPointsBar",
+                           "UiProgressBar",
+                           "UiMoveWorldObject",
+                           "UiRotateWorldObject",
+                           "WorldToScreenPosition",
+                           "UiVersionLabel",
+                           "DebugScreen",
+                           "FPSCounter",
+                           "::FPSCounter",
+                           "SpriteAnimator2D",
+                           "SpriteAnimation2D",
+                           "SpriteState"}) {
     const TypeInfo* type = TypeRegistry::Find(name);
     ASSERT_NE(type, nullptr) << name;
     EXPECT_EQ(type->category, TypeCategory::Component) << name;

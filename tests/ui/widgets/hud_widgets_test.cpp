@@ -6,15 +6,19 @@
 #include "velmora/host/app/application.h"
 #include "velmora/host/audio/audio_source.h"
 #include "velmora/host/camera/camera.h"
+#include "velmora/host/input/input.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/button.h"
+#include "velmora/host/ui/canvas.h"
 #include "velmora/host/ui/image.h"
+#include "velmora/host/ui/rect_transform.h"
 #include "velmora/host/ui/text.h"
 #include "velmora/ui/widgets/debug_screen.h"
 #include "velmora/ui/widgets/fade_circles.h"
 #include "velmora/ui/widgets/fps_counter.h"
 #include "velmora/ui/widgets/ui_button_combo.h"
 #include "velmora/ui/widgets/ui_gun_bullets_count_show.h"
+#include "velmora/ui/widgets/ui_move_world_object.h"
 #include "velmora/ui/widgets/ui_points_bar.h"
 #include "velmora/ui/widgets/ui_progress_bar.h"
 #include "velmora/ui/widgets/ui_version_label.h"
@@ -202,6 +206,43 @@ TEST_F(HudWidgetsTest, FadeCirclesFadeTheSpriteToClearAndSwitchTheEntityOff) {
   EXPECT_EQ(renderer.color.r, 0);
   t.Step(3);
   EXPECT_FALSE(e.ActiveSelf());
+}
+
+TEST_F(HudWidgetsTest, DraggingAWorldObjectsHandleMovesItAndSwitchingOffRemovesTheHandle) {
+  Camera& camera = t.MakeWith<Camera>("Main Camera");
+  camera.GetEntity().SetTag("MainCamera");
+  camera.GetTransform().SetPosition({0, 0, -10});
+  camera._Orthographic = true;
+  camera._OrthographicSize = 5;  // 72 pixels a unit, the origin at (640, 360)
+  t.MakeWith<Canvas>("Canvas");
+  Entity& knob = t.Make("Knob");  // the handle template: a pressable square
+  knob.AddComponent<RectTransform>().size = {40, 40};
+  knob.AddComponent<Image>();
+  knob.AddComponent<Selectable>();
+  knob.SetActive(false);
+  Entity& box = t.Make("Box");
+  auto& gizmo = box.AddComponent<UiMoveWorldObject>();
+  gizmo._UiObjectTemplate = EntityReference(Handle<Entity>(&knob));
+  knob.SetActive(true);
+  t.Step(2);
+  ASSERT_TRUE(gizmo._uiObject);
+  EXPECT_EQ(gizmo._uiObject->GetTransform().Position(), (Vector3{640, 360, 0}));
+
+  Input& input = t->GetService<Input>();
+  input.Push(InputEvent::MouseDown(0, {640, 360}));
+  t.Step();
+  EXPECT_TRUE(gizmo._move);
+  input.Push(InputEvent::MouseMove({640 + 144, 360}));
+  t.Step();
+  EXPECT_NEAR(box.GetTransform().Position().x, 2, 1e-3f);  // two units right, as far away
+  input.Push(InputEvent::MouseUp(0, {640 + 144, 360}));
+  t.Step();
+  EXPECT_FALSE(gizmo._move);
+  EXPECT_NEAR(gizmo._uiObject->GetTransform().Position().x, 640 + 144, 1e-2f);
+
+  Handle<Entity> handle = gizmo._uiObject;
+  gizmo.SetEnabled(false);
+  EXPECT_FALSE(handle);
 }
 
 }  // namespace

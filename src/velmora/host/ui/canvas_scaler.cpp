@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
@@ -45,5 +46,6 @@ float CanvasScaler::Apply(Vector2 screen) {
 void CanvasScaler::OnDisable() { GetTransform().SetLocalScale({1, 1, 1}); }
 
 VELMORA_REGISTER(CanvasScaler);
+VELMORA_ENUM_NAMES(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
 
 }  // namespace Velmora

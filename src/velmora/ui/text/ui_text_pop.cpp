@@ -11,13 +11,13 @@ namespace Velmora {
 
 namespace {
 
-World& CurrentWorld() {
+World& PopWorld() {
   World* world = World::Current();
   if (!world) throw Fault("UiTextPop: no world is running");
   return *world;
 }
 
-Entity& MakeLabel(World& world, const std::string& text) {
+Entity& MakePopLabel(World& world, const std::string& text) {
   Entity* canvas = world.Find(UiTextPop::kCanvasName);
   if (!canvas) throw Fault("UiTextPop needs an interface root entity named \"Canvas\"");
   Entity& entity = world.CreateEntity("textPop", canvas);
@@ -38,7 +38,7 @@ Entity& MakeLabel(World& world, const std::string& text) {
 
 // Fully opaque through the middle of its life: a frame landing just short of the fade-in's end
 // must not leave the text part-transparent until it fades out.
-float AlphaAt(float p) {
+float PopAlphaAt(float p) {
   if (p < 0.2f) return p / 0.2f;
   if (p > 0.8f) return (1 - p) / 0.2f;
   return 1;
@@ -47,10 +47,10 @@ float AlphaAt(float p) {
 }  // namespace
 
 UiTextPop::UiTextPop(float lifeTime, std::string _text)
-    : UiTextPop(CurrentWorld(), lifeTime, std::move(_text)) {}
+    : UiTextPop(PopWorld(), lifeTime, std::move(_text)) {}
 
 UiTextPop::UiTextPop(World& world, float lifeTime, std::string _text)
-    : _TextObject(MakeLabel(world, _text).GetComponent<Text>()), _wait(world, lifeTime) {
+    : _TextObject(MakePopLabel(world, _text).GetComponent<Text>()), _wait(world, lifeTime) {
   Handle<Entity> label(&_TextObject->GetEntity());
   World* owner = &world;
   _wait.OnTimeOutAction().Add([owner, label] {
@@ -83,7 +83,7 @@ void UiTextPop::Animate(Handle<Entity> target, Vector3 point, Vector3 moveValue)
   auto tick = [&world, label, wait, target, point, moveValue, anchor, moved, follows] {
     Text* text = label.TryGet();
     if (!text) return;
-    text->color.a = AlphaAt(wait.Tang());
+    text->color.a = PopAlphaAt(wait.Tang());
     *moved += moveValue * world.GetTime().DeltaTime();
     if (const Entity* e = target.TryGet()) *anchor = e->GetTransform().Position();
     const Vector3 at = (follows ? *anchor : Vector3{0, 0, 0}) + point + *moved;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "velmora/host/format/number_format.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -44,5 +45,6 @@ void UiTextShow::OnFrame() {
 }
 
 VELMORA_REGISTER(UiTextShow);
+VELMORA_ENUM_NAMES(UiTextShow::VariableTypeEnum, _float, _Int, _string, _vector3);
 
 }  // namespace Velmora

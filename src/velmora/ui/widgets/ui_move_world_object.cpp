@@ -24,13 +24,20 @@ void UiMoveWorldObject::OnFrame() {
   const Vector3 eye = camera.GetTransform().Position();
   if (input.GetMouseButtonDown(0)) {
     _distance = Math::Distance(eye, object.Position());
+    depth_ = Math::Dot(object.Position() - eye, camera.GetTransform().Forward());
     if (WorldObjectHandle::Picked(world, handle)) _move = true;
   }
   if (input.GetMouseButtonUp(0)) _move = false;
   if (input.GetMouseButton(0) && _move) {
     const Vector2 mouse = input.MousePosition();
     const Vector3 w = camera.ScreenToWorldPoint({mouse.x, mouse.y, camera._NearClipPlane});
-    object.SetPosition(w + Math::Normalize(w - eye) * _distance);
+    // The object keeps its distance from the camera (its depth, for an orthographic camera, whose
+    // rays are parallel): measured from the near plane it would jump away on every grab.
+    if (camera._Orthographic) {
+      object.SetPosition(w + camera.GetTransform().Forward() * (depth_ - camera._NearClipPlane));
+    } else {
+      object.SetPosition(eye + Math::Normalize(w - eye) * _distance);
+    }
   }
   WorldObjectHandle::Follow(handle, GetEntity(), camera);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A gizmo on a world object: an interface handle kept on the object's screen point, and dragging
 // the handle with the mouse moves the object in the camera's view, keeping its distance from the
-// camera. The handle lives while the component is enabled.
+// camera (its depth in front of an orthographic camera). The handle lives while the component is
+// enabled.
 #include "velmora/core/values/entity_reference.h"
 #include "velmora/host/scene/component.h"
 
@@ -20,6 +21,9 @@ class UiMoveWorldObject : public Component {
  protected:
   void OnFrame() override;
   void OnDisable() override;
+
+ private:
+  float depth_ = 0;  // along the camera's forward axis, at the press
 };
 
 }  // namespace Velmora
