@@ -82,7 +82,7 @@ def main():
     write_png("enemy_attack2.png", 64, 64, soldier((200, 70, 60), 1))
     write_png("bullet.png", 16, 8, bullet)
     write_png("claw.png", 32, 32, claw)
-    write_png("floor.png", 32, 32, floor)
+    write_png("floor.png", 256, 256, floor)
 
 
 if __name__ == "__main__":
