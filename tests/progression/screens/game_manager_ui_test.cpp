@@ -8,8 +8,8 @@
 #include "host/storage/temp_folder.h"
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/character/combat_sides.h"
-#include "velmora/combat/effects/vfx_manager.h"
 #include "velmora/combat/character/player.h"
+#include "velmora/combat/effects/vfx_manager.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/progression/game/game_manager.h"
 #include "velmora/progression/screens/game_manager_ui.h"
@@ -17,7 +17,7 @@
 namespace Velmora {
 namespace {
 
-using State = GameManagerUi::GameManagerUiState;
+using ScreenState = GameManagerUi::GameManagerUiState;
 using Testing::MakeCharacter;
 
 struct ScreenStage {
@@ -60,14 +60,14 @@ TEST(GameManagerUiTest, ShowsExactlyTheWindowOfTheRequestedState) {
   s.t.Step();  // the enable hook asked for play
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, false, false}));
   const struct {
-    State state;
+    ScreenState state;
     std::vector<bool> on;
   } cases[] = {
-      {State::GameOverState, {false, true, false, false, false}},
-      {State::PausedState, {false, false, false, true, false}},
-      {State::CinamaticState, {false, false, true, false, false}},
-      {State::RewardState, {false, false, false, false, true}},
-      {State::GameState, {true, false, false, false, false}},
+      {ScreenState::GameOverState, {false, true, false, false, false}},
+      {ScreenState::PausedState, {false, false, false, true, false}},
+      {ScreenState::CinamaticState, {false, false, true, false, false}},
+      {ScreenState::RewardState, {false, false, false, false, true}},
+      {ScreenState::GameState, {true, false, false, false, false}},
   };
   for (const auto& c : cases) {
     s.screens->SetGameState(c.state);
@@ -76,22 +76,22 @@ TEST(GameManagerUiTest, ShowsExactlyTheWindowOfTheRequestedState) {
     EXPECT_EQ(s.screens->AppliedState(), c.state);
   }
   s.screens->SetPauseState();
-  EXPECT_EQ(s.screens->GameState(), State::PausedState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::PausedState);
   s.screens->SetGameState();
-  EXPECT_EQ(s.screens->GameState(), State::GameState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::GameState);
 }
 
 TEST(GameManagerUiTest, TheAppliedStateAgainOrNoneChangesNoWindow) {
   ScreenStage s;
   s.t.Step();
   s.windows[3]->SetActive(true);  // switched on by something else
-  s.screens->SetGameState(State::GameState);
+  s.screens->SetGameState(ScreenState::GameState);
   s.t.Step();
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, true, false}));
-  s.screens->SetGameState(State::none);
+  s.screens->SetGameState(ScreenState::none);
   s.t.Step();
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, true, false}));
-  EXPECT_EQ(s.screens->AppliedState(), State::none);
+  EXPECT_EQ(s.screens->AppliedState(), ScreenState::none);
 }
 
 TEST(GameManagerUiTest, WhileTheHeroIsDeadGameOverOverridesSetGameStateTheNextFrame) {
@@ -104,7 +104,7 @@ TEST(GameManagerUiTest, WhileTheHeroIsDeadGameOverOverridesSetGameStateTheNextFr
 
   s.screens->SetGameState();
   s.t.Step();
-  EXPECT_EQ(s.screens->GameState(), State::GameOverState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::GameOverState);
   EXPECT_EQ(s.On(), (std::vector<bool>{false, true, false, false, false}));
   s.screens->SetPauseState();
   s.t.Step();
@@ -124,7 +124,7 @@ TEST(GameManagerUiTest, ContinuingRevivesTheHeroAtFullHealthAndPlayStays) {
   EXPECT_TRUE(hero._isAlive);
   EXPECT_EQ(hero.Health.Value(), 100);
   s.t.Step(3);
-  EXPECT_EQ(s.screens->GameState(), State::GameState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::GameState);
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, false, false}));
 
   // A hero that stayed on through its death (DisableOnDie off) is revived the same way.
@@ -134,7 +134,7 @@ TEST(GameManagerUiTest, ContinuingRevivesTheHeroAtFullHealthAndPlayStays) {
   s.screens->ReContinueGame();
   EXPECT_TRUE(hero._isAlive);
   s.t.Step();
-  EXPECT_EQ(s.screens->AppliedState(), State::GameState);
+  EXPECT_EQ(s.screens->AppliedState(), ScreenState::GameState);
 }
 
 TEST(GameManagerUiTest, ContinuingWithoutAHeroFaultsAndKeepsTheState) {
@@ -142,7 +142,7 @@ TEST(GameManagerUiTest, ContinuingWithoutAHeroFaultsAndKeepsTheState) {
   s.t.Step();
   s.screens->SetPauseState();
   EXPECT_THROW(s.screens->ReContinueGame(), MissingReference);
-  EXPECT_EQ(s.screens->GameState(), State::PausedState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::PausedState);
 }
 
 TEST(GameManagerUiTest, ASecondSwitcherDoesNotTakeTheRoleAndIsNotDestroyed) {
@@ -151,6 +151,10 @@ TEST(GameManagerUiTest, ASecondSwitcherDoesNotTakeTheRoleAndIsNotDestroyed) {
   other.AddComponent<GameManagerUi>();
   s.t.Step();
   EXPECT_EQ(GameManagerUi::_Instance.TryGet(), s.screens);
+  // The camera rig's question goes to the first one too.
+  EXPECT_FALSE(GameScreenState::_Role->InCinematicState());
+  s.screens->SetGameState(ScreenState::CinamaticState);
+  EXPECT_TRUE(GameScreenState::_Role->InCinematicState());
   EXPECT_FALSE(other.IsDestroyed());
 }
 
@@ -161,7 +165,7 @@ TEST(GameManagerUiTest, AppliesEveryStateFromItsEnableAgain) {
   s.t.Step();
   s.screens->GetEntity().SetActive(false);
   s.screens->GetEntity().SetActive(true);
-  EXPECT_EQ(s.screens->GameState(), State::GameState);
+  EXPECT_EQ(s.screens->GameState(), ScreenState::GameState);
   s.t.Step();
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, false, false}));
 }

@@ -13,12 +13,13 @@ namespace Velmora {
 namespace {
 
 using Testing::TestWorld;
-using Type = WindowManagerUi::WindowTypeEnum;
+using WindowType = WindowManagerUi::WindowTypeEnum;
 
 struct WindowStage {
   explicit WindowStage(float delta = 1.f / 60.f) : t(1, delta) {
     manager = &t.MakeWith<WindowManagerUi>("Windows");
-    for (Type type : {Type::MainWindow, Type::GameWindow, Type::LevelFaildWindow}) {
+    for (WindowType type :
+         {WindowType::MainWindow, WindowType::GameWindow, WindowType::LevelFaildWindow}) {
       Entity& window = t.Make("Window " + std::to_string(static_cast<int>(type)));
       windows.push_back(&window);
       manager->_List.push_back({type, window});
@@ -43,7 +44,7 @@ TEST(WindowManagerUiTest, OpensTheWantedWindowFromNoWidthAndDoubleHeightAndClose
   s.t.Step();
   EXPECT_EQ(s.Active(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(s.main().GetTransform().LocalScale(), (Vector3{0, 2, 0}));
-  EXPECT_EQ(s.manager->AppliedWindow(), Type::MainWindow);
+  EXPECT_EQ(s.manager->AppliedWindow(), WindowType::MainWindow);
 
   // Each step goes part of the way from the last scale towards (1, 1, 1).
   float lastX = 0;
@@ -58,7 +59,7 @@ TEST(WindowManagerUiTest, OpensTheWantedWindowFromNoWidthAndDoubleHeightAndClose
   }
   EXPECT_LT(lastX, 1);
 
-  s.manager->_CurrentWindow = Type::LevelFaildWindow;
+  s.manager->_CurrentWindow = WindowType::LevelFaildWindow;
   s.t.Step();
   EXPECT_EQ(s.Active(), (std::vector<bool>{false, false, true}));
 }
@@ -76,21 +77,21 @@ TEST(WindowManagerUiTest, TheSameWindowAskedForAgainIsNotAnimatedAgainAndNoneClo
   WindowStage s;
   s.t.Step();
   s.t.StepSeconds(1);
-  s.manager->_CurrentWindow = Type::MainWindow;
+  s.manager->_CurrentWindow = WindowType::MainWindow;
   s.t.Step();
   EXPECT_EQ(s.main().GetTransform().LocalScale(), (Vector3{1, 1, 1}));
 
-  s.manager->_CurrentWindow = Type::None;
+  s.manager->_CurrentWindow = WindowType::None;
   s.t.Step();
   EXPECT_EQ(s.Active(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(s.manager->AppliedWindow(), Type::None);
+  EXPECT_EQ(s.manager->AppliedWindow(), WindowType::None);
 }
 
 TEST(WindowManagerUiTest, EntriesOfOneTypeOpenTogether) {
   WindowStage s;
   Entity& second = s.t.Make("Second game window");
-  s.manager->_List.push_back({Type::GameWindow, second});
-  s.manager->_CurrentWindow = Type::GameWindow;
+  s.manager->_List.push_back({WindowType::GameWindow, second});
+  s.manager->_CurrentWindow = WindowType::GameWindow;
   s.t.Step();
   EXPECT_TRUE(s.game().ActiveSelf());
   EXPECT_TRUE(second.ActiveSelf());
@@ -101,9 +102,9 @@ TEST(WindowManagerUiTest, AWindowReopenedMidStretchFollowsOnlyItsNewStretch) {
   WindowStage s(0.1f);
   s.t.Step();   // main opens
   s.t.Step(2);  // 0.2 s into its stretch
-  s.manager->_CurrentWindow = Type::GameWindow;
+  s.manager->_CurrentWindow = WindowType::GameWindow;
   s.t.Step();
-  s.manager->_CurrentWindow = Type::MainWindow;
+  s.manager->_CurrentWindow = WindowType::MainWindow;
   s.t.Step();  // reopened: (0, 2, 0) again
   EXPECT_EQ(s.main().GetTransform().LocalScale(), (Vector3{0, 2, 0}));
   s.t.Step(2);  // the first stretch's half second is over; the new one is not
@@ -132,9 +133,9 @@ TEST(WindowManagerUiTest, ASecondManagerDestroysItsOwnEntityAndTheFirstKeepsTheR
 TEST(SetWindowTest, WritesItsWindowIntoTheManagerAndFaultsWithoutOne) {
   WindowStage s;
   SetWindow& button = s.t.MakeWith<SetWindow>("Play button");
-  button._Window = Type::GameWindow;
+  button._Window = WindowType::GameWindow;
   button.SetCurrentWindow();
-  EXPECT_EQ(s.manager->_CurrentWindow, Type::GameWindow);
+  EXPECT_EQ(s.manager->_CurrentWindow, WindowType::GameWindow);
   s.t.Step();
   EXPECT_EQ(s.Active(), (std::vector<bool>{false, true, false}));
 
