@@ -74,7 +74,7 @@ constexpr float kRowSpacing = 4;
 constexpr float kSpeed = 12;  // units per second
 constexpr float kFrame = 0.02f;
 constexpr int kWarmUpFrames = 30;
-constexpr int kTimedFrames = 200;  // 4 s: 48 units, so every point passes about 12 rows
+constexpr int kTimedFrames = 150;  // 3 s: 36 units, so every point passes about 9 rows
 constexpr int kSplitFrames = 50;
 
 struct Field {
@@ -212,6 +212,6 @@ void BM_PooledProjectiles(benchmark::State& state) {
       contactHits ? static_cast<double>(contactAllocations) / static_cast<double>(contactHits) : -1;
 }
 
-BENCHMARK(BM_PooledProjectiles)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PooledProjectiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,11 +21,11 @@ void ChestLoot::CreateItem(Entity& chest) {
   const Entity* coin = _CoinTemplate.TryGet();
   if (!coin) return;
   for (int i = 0; i < _Coins; ++i) {
-    // A ring in front of the chest.
+    // A half ring on the chest's far side, away from the wall it stands against.
     const float angle =
         3.14159265f * (0.25f + 0.5f * static_cast<float>(i) / std::max(1, _Coins - 1));
     PoolManager::_Instance->NewPoolObject(
-        *coin, at + Vector3{1.8f * std::cos(angle), 0.5f, -1.8f * std::sin(angle)});
+        *coin, at + Vector3{1.8f * std::cos(angle), 0.5f, 1.8f * std::sin(angle)});
   }
 }
 
