@@ -1,6 +1,6 @@
 #include "velmora/host/physics2d/rigidbody2d.h"
 
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 

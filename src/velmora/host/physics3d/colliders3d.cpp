@@ -1,6 +1,6 @@
 #include "velmora/host/physics3d/colliders3d.h"
 
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 

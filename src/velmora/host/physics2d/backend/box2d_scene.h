@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "velmora/host/physics/contact_tracker.h"
+#include "velmora/host/physics/layer_matrix.h"
+#include "velmora/host/physics/record_list.h"
 #include "velmora/host/physics2d/colliders2d.h"
-#include "velmora/host/physics2d/contact_tracker.h"
-#include "velmora/host/physics2d/layer_matrix.h"
 #include "velmora/host/physics2d/physics2d_world.h"
 #include "velmora/host/physics2d/rigidbody2d.h"
 
@@ -104,8 +105,8 @@ class Box2DScene final : public b2ContactFilter {
   b2World world_;
   LayerMatrix layers_;
   ContactTracker tracker_;
-  std::vector<std::unique_ptr<Body2D>> bodies_;
-  std::vector<std::unique_ptr<Volume2D>> volumes_;
+  RecordList<Body2D> bodies_;
+  RecordList<Volume2D> volumes_;
   uint32_t nextId_ = 1;
   bool ownersDirty_ = false;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "velmora/host/math/vector_math.h"
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora::detail {

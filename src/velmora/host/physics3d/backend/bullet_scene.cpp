@@ -1,4 +1,4 @@
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 
 #include <cmath>
 
@@ -8,16 +8,6 @@
 
 namespace Velmora::detail {
 namespace {
-
-template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
-  const size_t i = item->index;
-  if (i + 1 != list.size()) {
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-  }
-  list.pop_back();
-}
 
 void Erase(std::vector<Volume3D*>& list, Volume3D* v) {
   list.erase(std::remove(list.begin(), list.end(), v), list.end());
@@ -120,8 +110,7 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   b.body->setUserPointer(&b.tag);
   b.body->setLinearVelocity(ToBullet(c.velocity_));
   b.body->setAngularVelocity(ToBullet(c.angularVelocity_));
-  b.index = bodies_.size();
-  bodies_.push_back(std::move(record));
+  bodies_.Add(std::move(record));
   c.body_ = &b;
   RebuildBody(b);
   // Volumes on this entity or below may now belong to it.
@@ -144,7 +133,7 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
     v->owner = nullptr;
   }
   b->body->setCollisionShape(&empty_);
-  SwapRemove(bodies_, b);
+  bodies_.Remove(b);
   for (Volume3D* v : carried) AttachVolume(*v);
 }
 
@@ -261,12 +250,11 @@ void BulletScene::AddVolume(Collider3D& c) {
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
-  v.index = volumes_.size();
-  volumes_.push_back(std::move(record));
+  volumes_.Add(std::move(record));
   try {
     AttachVolume(v);
   } catch (...) {
-    SwapRemove(volumes_, &v);
+    volumes_.Remove(&v);
     throw;
   }
   v.id = nextId_++;
@@ -282,7 +270,7 @@ void BulletScene::RemoveVolume(Collider3D& c) {
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  SwapRemove(volumes_, v);
+  volumes_.Remove(v);
 }
 
 void BulletScene::FlushVolume(Collider3D& c) {

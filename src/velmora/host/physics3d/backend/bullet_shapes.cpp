@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "velmora/host/core/fault.h"
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora::detail {

@@ -1,4 +1,4 @@
-#include "velmora/host/navigation/detour_mesh.h"
+#include "velmora/host/navigation/backend/detour_mesh.h"
 
 #include <DetourAlloc.h>
 

@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "velmora/host/physics2d/contact_tracker.h"
-#include "velmora/host/physics2d/layer_matrix.h"
+#include "velmora/host/physics/contact_tracker.h"
+#include "velmora/host/physics/layer_matrix.h"
+#include "velmora/host/physics/record_list.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -129,8 +130,8 @@ class BulletScene final : public btOverlapFilterCallback {
   btEmptyShape empty_;
   LayerMatrix layers_;
   ContactTracker tracker_;
-  std::vector<std::unique_ptr<Body3D>> bodies_;
-  std::vector<std::unique_ptr<Volume3D>> volumes_;
+  RecordList<Body3D> bodies_;
+  RecordList<Volume3D> volumes_;
   std::vector<btCollisionObject*> candidates_;
   std::vector<int> touched_;
   uint32_t nextId_ = 1;

@@ -1,4 +1,4 @@
-#include "velmora/host/physics2d/contact_tracker.h"
+#include "velmora/host/physics/contact_tracker.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,16 +51,6 @@ Volume2D* VolumeOf(b2Fixture* f) { return reinterpret_cast<Volume2D*>(f->GetUser
 
 bool NearlyEqual(Vector2 a, Vector2 b) {
   return std::abs(a.x - b.x) <= kGeometryTolerance && std::abs(a.y - b.y) <= kGeometryTolerance;
-}
-
-template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
-  const size_t i = item->index;
-  if (i + 1 != list.size()) {
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-  }
-  list.pop_back();
 }
 
 class ClosestRay final : public b2RayCastCallback {
@@ -157,8 +147,7 @@ void Box2DScene::AddBody(Rigidbody2D& c) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body = world_.CreateBody(&def);
 
-  b.index = bodies_.size();
-  bodies_.push_back(std::move(record));
+  bodies_.Add(std::move(record));
   c.body_ = &b;
   // Volumes on this entity or below may now belong to it.
   ownersDirty_ = true;
@@ -178,7 +167,7 @@ void Box2DScene::RemoveBody(Rigidbody2D& c) {
     v->owner = nullptr;
   }
   world_.DestroyBody(b->body);
-  SwapRemove(bodies_, b);
+  bodies_.Remove(b);
   for (Volume2D* v : carried) AttachVolume(*v);
 }
 
@@ -255,8 +244,7 @@ void Box2DScene::AddVolume(Collider2D& c) {
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
-  v.index = volumes_.size();
-  volumes_.push_back(std::move(record));
+  volumes_.Add(std::move(record));
   c.volume_ = &v;
   AttachVolume(v);
 }
@@ -269,7 +257,7 @@ void Box2DScene::RemoveVolume(Collider2D& c) {
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  SwapRemove(volumes_, v);
+  volumes_.Remove(v);
 }
 
 void Box2DScene::FlushVolume(Collider2D& c) {
