@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "velmora/host/navigation/nav_mesh_components.h"
 #include "velmora/host/navigation/backend/nav_mesh_file.h"
+#include "velmora/host/navigation/nav_mesh_components.h"
 #include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/scene/world.h"
 

@@ -35,6 +35,11 @@ void Collider2D::OnDestroy() {
     physics->Backend().FlushVolume(*this);
 }
 
+void Collider2D::OnRetired() {
+  if (!volume_) return;
+  if (auto* physics = GetWorld().FindService<Physics2DWorld>()) physics->Backend().Doom(*this);
+}
+
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
   t.Field("_Size", &BoxCollider2D::_Size);
 }

@@ -50,6 +50,11 @@ void Rigidbody2D::OnDisable() {
     physics->Backend().RemoveBody(*this);
 }
 
+void Rigidbody2D::OnRetired() {
+  if (!body_) return;
+  if (auto* physics = GetWorld().FindService<Physics2DWorld>()) physics->Backend().Doom(*this);
+}
+
 VELMORA_REGISTER(Rigidbody2D);
 
 }  // namespace Velmora

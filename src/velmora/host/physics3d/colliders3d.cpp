@@ -40,6 +40,11 @@ void Collider3D::OnDestroy() {
     physics->Backend().FlushVolume(*this);
 }
 
+void Collider3D::OnRetired() {
+  if (!volume_) return;
+  if (auto* physics = GetWorld().FindService<Physics3DWorld>()) physics->Backend().Doom(*this);
+}
+
 void BoxCollider3D::Describe(TypeBuilder<BoxCollider3D>& t) {
   t.Field("_Size", &BoxCollider3D::_Size);
 }

@@ -47,6 +47,11 @@ void Rigidbody3D::OnDisable() {
     physics->Backend().RemoveBody(*this);
 }
 
+void Rigidbody3D::OnRetired() {
+  if (!body_) return;
+  if (auto* physics = GetWorld().FindService<Physics3DWorld>()) physics->Backend().Doom(*this);
+}
+
 VELMORA_REGISTER(Rigidbody3D);
 
 }  // namespace Velmora

@@ -25,7 +25,13 @@ class CanvasList : public WorldService {
   void ForEachElement(const std::function<void(Entity&, const GroupEffect&)>& visit) const;
 
  private:
+  // BackToFront into `out` (cleared first), with no allocation once `out` has room.
+  void Order(std::vector<Canvas*>& out) const;
+
   std::vector<Handle<Canvas>> canvases_;
+  // The order a walk reads, kept between frames; a walk started inside a walk takes its own.
+  mutable std::vector<Canvas*> walkOrder_;
+  mutable int walking_ = 0;
 };
 
 }  // namespace Velmora

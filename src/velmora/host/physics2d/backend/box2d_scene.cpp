@@ -156,6 +156,7 @@ void Box2DScene::AddBody(Rigidbody2D& c) {
 void Box2DScene::RemoveBody(Rigidbody2D& c) {
   Body2D* b = c.body_;
   if (!b) return;
+  if (b->doomed) std::erase(doomedBodies_, &c);
   c.velocity_ = FromB2(b->body->GetLinearVelocity());
   c.angularVelocity_ = b->body->GetAngularVelocity() * 180.f / kPi;
   c.body_ = nullptr;
@@ -252,6 +253,7 @@ void Box2DScene::AddVolume(Collider2D& c) {
 void Box2DScene::RemoveVolume(Collider2D& c) {
   Volume2D* v = c.volume_;
   if (!v) return;
+  if (v->doomed) std::erase(doomedVolumes_, &c);
   // A destroyed volume's entity will not exist at the next step: its partners hear the exit now.
   const bool gone = !c.IsAlive() || !c.GetEntity().IsAlive();
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
@@ -446,16 +448,23 @@ void Box2DScene::SyncVolume(Volume2D& v) {
 
 // ---- Stepping
 
+void Box2DScene::Doom(Collider2D& c) {
+  if (!c.volume_ || c.volume_->doomed) return;
+  c.volume_->doomed = true;
+  doomedVolumes_.push_back(&c);
+}
+
+void Box2DScene::Doom(Rigidbody2D& c) {
+  if (!c.body_ || c.body_->doomed) return;
+  c.body_->doomed = true;
+  doomedBodies_.push_back(&c);
+}
+
 void Box2DScene::DropDestroyed() {
-  // Destroyed during this frame but not yet torn down: out of the simulation now.
-  for (size_t i = volumes_.size(); i-- > 0;) {
-    Collider2D& c = *volumes_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveVolume(c);
-  }
-  for (size_t i = bodies_.size(); i-- > 0;) {
-    Rigidbody2D& c = *bodies_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveBody(c);
-  }
+  // Destroyed during this frame but not yet torn down: out of the simulation now. Each removal
+  // takes itself off its list.
+  while (!doomedVolumes_.empty()) RemoveVolume(*doomedVolumes_.back());
+  while (!doomedBodies_.empty()) RemoveBody(*doomedBodies_.back());
 }
 
 void Box2DScene::Step(float step) {

@@ -35,6 +35,7 @@ struct Body2D {
   bool freezeRotation = false;
   bool massDirty = true;
   size_t index = 0;
+  bool doomed = false;
 };
 
 // A volume's geometry in the frame of the body that carries it.
@@ -59,6 +60,7 @@ struct Volume2D {
   float friction = 0.4f;
   int layer = 0;
   size_t index = 0;
+  bool doomed = false;
 
   b2Body* Frame() const { return owner ? owner->body : ownBody; }
 };
@@ -73,6 +75,9 @@ class Box2DScene final : public b2ContactFilter {
   void AddVolume(Collider2D& component);
   void RemoveVolume(Collider2D& component);
   void FlushVolume(Collider2D& component);
+  // The component or its entity was destroyed: it leaves the simulation before the next step.
+  void Doom(Collider2D& component);
+  void Doom(Rigidbody2D& component);
   void ApplyTrigger(Volume2D& volume);
 
   void Step(float step);
@@ -107,6 +112,8 @@ class Box2DScene final : public b2ContactFilter {
   ContactTracker tracker_;
   RecordList<Body2D> bodies_;
   RecordList<Volume2D> volumes_;
+  std::vector<Collider2D*> doomedVolumes_;
+  std::vector<Rigidbody2D*> doomedBodies_;
   uint32_t nextId_ = 1;
   bool ownersDirty_ = false;
 };

@@ -38,9 +38,9 @@ Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z(
 
 BulletScene::BulletScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<PooledSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())),
       tracker_({Hook::TriggerEnter3D, Hook::TriggerStay3D, Hook::TriggerExit3D,
@@ -120,6 +120,7 @@ void BulletScene::AddBody(Rigidbody3D& c) {
 void BulletScene::RemoveBody(Rigidbody3D& c) {
   Body3D* b = c.body_;
   if (!b) return;
+  if (b->doomed) std::erase(doomedBodies_, &c);
   c.velocity_ = FromBullet(b->body->getLinearVelocity());
   c.angularVelocity_ = FromBullet(b->body->getAngularVelocity());
   c.body_ = nullptr;
@@ -139,6 +140,7 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
 
 void BulletScene::RebuildBody(Body3D& b) {
   b.rebuild = false;
+  b.settingsDirty = false;
   btRigidBody& body = *b.body;
   if (b.inWorld) world_->removeRigidBody(&body);
   std::unique_ptr<btCompoundShape> compound;
@@ -158,8 +160,15 @@ void BulletScene::RebuildBody(Body3D& b) {
     friction = i == 0 ? b.solids[i]->friction : std::min(friction, b.solids[i]->friction);
   }
   body.setFriction(friction);
+  ApplySettings(b);
+  world_->addRigidBody(&body);
+  b.inWorld = true;
+}
 
-  int flags = body.getCollisionFlags();
+void BulletScene::ApplySettings(Body3D& b) {
+  b.settingsDirty = false;
+  btRigidBody& body = *b.body;
+  const int flags = body.getCollisionFlags();
   if (b.kinematic) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));
@@ -168,7 +177,7 @@ void BulletScene::RebuildBody(Body3D& b) {
     body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     const float mass = std::max(b.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (!b.solids.empty()) shape->calculateLocalInertia(mass, inertia);
+    if (!b.solids.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
     body.forceActivationState(ACTIVE_TAG);
     body.activate(true);
@@ -180,13 +189,13 @@ void BulletScene::RebuildBody(Body3D& b) {
                   1.f - std::exp(-std::max(b.angularDrag, 0.f)));
   if (b.useGravity) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    // Adding a body to the world gives it the world's gravity; a body already in it is told here.
+    if (b.inWorld) body.setGravity(world_->getGravity());
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
   body.updateInertiaTensor();
-  world_->addRigidBody(&body);
-  b.inWorld = true;
 }
 
 void BulletScene::SyncBody(Body3D& b) {
@@ -201,8 +210,11 @@ void BulletScene::SyncBody(Body3D& b) {
     b.drag = c._Drag;
     b.angularDrag = c._AngularDrag;
     b.freezeRotation = c._FreezeRotation;
+    // A new layer changes which pairs the broadphase keeps: the body goes in again. The other
+    // settings change in place (the pair filter does not read them), which allocates nothing.
+    if (layer != b.layer) b.rebuild = true;
     b.layer = layer;
-    b.rebuild = true;
+    b.settingsDirty = true;
   }
   const Pose3D pose = PoseOf(c.GetEntity());
   if (pose != b.pose) {
@@ -265,6 +277,7 @@ void BulletScene::AddVolume(Collider3D& c) {
 void BulletScene::RemoveVolume(Collider3D& c) {
   Volume3D* v = c.volume_;
   if (!v) return;
+  if (v->doomed) std::erase(doomedVolumes_, &c);
   // A destroyed volume's entity will not exist at the next step: its partners hear the exit now.
   const bool gone = !c.IsAlive() || !c.GetEntity().IsAlive();
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
@@ -381,16 +394,23 @@ void BulletScene::SyncVolume(Volume3D& v) {
 
 // ---- Stepping
 
+void BulletScene::Doom(Collider3D& c) {
+  if (!c.volume_ || c.volume_->doomed) return;
+  c.volume_->doomed = true;
+  doomedVolumes_.push_back(&c);
+}
+
+void BulletScene::Doom(Rigidbody3D& c) {
+  if (!c.body_ || c.body_->doomed) return;
+  c.body_->doomed = true;
+  doomedBodies_.push_back(&c);
+}
+
 void BulletScene::DropDestroyed() {
-  // Destroyed during this frame but not yet torn down: out of the simulation now.
-  for (size_t i = volumes_.size(); i-- > 0;) {
-    Collider3D& c = *volumes_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveVolume(c);
-  }
-  for (size_t i = bodies_.size(); i-- > 0;) {
-    Rigidbody3D& c = *bodies_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveBody(c);
-  }
+  // Destroyed during this frame but not yet torn down: out of the simulation now. Each removal
+  // takes itself off its list.
+  while (!doomedVolumes_.empty()) RemoveVolume(*doomedVolumes_.back());
+  while (!doomedBodies_.empty()) RemoveBody(*doomedBodies_.back());
 }
 
 void BulletScene::Step(float step) {
@@ -399,7 +419,11 @@ void BulletScene::Step(float step) {
   for (auto& b : bodies_) SyncBody(*b);
   for (size_t i = 0; i < volumes_.size(); ++i) SyncVolume(*volumes_[i]);
   for (auto& b : bodies_) {
-    if (b->rebuild) RebuildBody(*b);
+    if (b->rebuild) {
+      RebuildBody(*b);
+    } else if (b->settingsDirty) {
+      ApplySettings(*b);
+    }
     Rigidbody3D& c = *b->component;
     if (c.pendingImpulse_ != Vector3(0.f)) {
       if (!b->kinematic) {

@@ -9,6 +9,7 @@
 #include "velmora/host/physics/contact_tracker.h"
 #include "velmora/host/physics/layer_matrix.h"
 #include "velmora/host/physics/record_list.h"
+#include "velmora/host/physics3d/backend/bullet_pools.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -43,8 +44,10 @@ struct Body3D {
   bool kinematic = false, useGravity = true, freezeRotation = false;
   int layer = 0;
   bool rebuild = true;
+  bool settingsDirty = false;
   bool inWorld = false;
   size_t index = 0;
+  bool doomed = false;
 };
 
 // A volume's shape, and its pose in the frame of what carries it (its body, or its own entity).
@@ -72,6 +75,7 @@ struct Volume3D {
   int layer = 0;
   float friction = 0.5f;
   size_t index = 0;
+  bool doomed = false;
 };
 
 class BulletScene final : public btOverlapFilterCallback {
@@ -84,6 +88,9 @@ class BulletScene final : public btOverlapFilterCallback {
   void AddVolume(Collider3D& component);
   void RemoveVolume(Collider3D& component);
   void FlushVolume(Collider3D& component);
+  // The component or its entity was destroyed: it leaves the simulation before the next step.
+  void Doom(Collider3D& component);
+  void Doom(Rigidbody3D& component);
   // Rebuilds the volume's shape and placement now.
   void Refresh(Volume3D& volume);
 
@@ -107,6 +114,7 @@ class BulletScene final : public btOverlapFilterCallback {
   void AttachVolume(Volume3D& v);
   void DetachVolume(Volume3D& v);
   void RebuildBody(Body3D& b);
+  void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
   void WriteBack(Body3D& b);
@@ -119,13 +127,14 @@ class BulletScene final : public btOverlapFilterCallback {
   void BuildShape(Volume3D& v);
   // Queries (bullet_queries.cpp).
   Volume3D* Resolve(const btCollisionObject* object, int childIndex) const;
+  bool ShapesTouch(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b);
   void CollectTriggers();
   void CollectCollisions();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<PooledDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<PooledSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   btEmptyShape empty_;
   LayerMatrix layers_;
@@ -133,7 +142,8 @@ class BulletScene final : public btOverlapFilterCallback {
   RecordList<Body3D> bodies_;
   RecordList<Volume3D> volumes_;
   std::vector<btCollisionObject*> candidates_;
-  std::vector<int> touched_;
+  std::vector<Collider3D*> doomedVolumes_;
+  std::vector<Rigidbody3D*> doomedBodies_;
   uint32_t nextId_ = 1;
   bool ownersDirty_ = false;
 };
