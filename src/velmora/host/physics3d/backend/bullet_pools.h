@@ -38,6 +38,32 @@ class GrowingPool {
   void* free_ = nullptr;  // each free block holds the next
 };
 
+// Frees a Bullet object made in a GrowingPool: its destructor, then the block back to the pool.
+template <class T>
+struct PoolDelete {
+  GrowingPool* pool = nullptr;
+  void operator()(T* object) const {
+    object->~T();
+    pool->Free(object);
+  }
+};
+template <class T>
+using PoolPtr = std::unique_ptr<T, PoolDelete<T>>;
+
+// A shape made in a pool (the small primitive ones) or on the heap (hulls and meshes).
+struct ShapeDelete {
+  GrowingPool* pool = nullptr;
+  void operator()(btCollisionShape* shape) const {
+    if (!pool) {
+      delete shape;
+      return;
+    }
+    shape->~btCollisionShape();
+    pool->Free(shape);
+  }
+};
+using ShapePtr = std::unique_ptr<btCollisionShape, ShapeDelete>;
+
 class PooledDispatcher final : public btCollisionDispatcher {
  public:
   explicit PooledDispatcher(btCollisionConfiguration* config);

@@ -63,17 +63,20 @@ BulletScene::~BulletScene() {
 }
 
 bool BulletScene::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  const auto* ta = static_cast<const ObjectTag*>(
-      static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-  const auto* tb = static_cast<const ObjectTag*>(
-      static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-  if (!ta || !tb) return false;
-  if ((ta->volume && ta->volume->trigger) || (tb->volume && tb->volume->trigger)) return false;
-  if (!ta->body && !tb->body) return false;
-  const int la = ta->body ? ta->body->layer : ta->volume->layer;
-  const int lb = tb->body ? tb->body->layer : tb->volume->layer;
-  return layers_.Collide(la, lb);
+  // Each proxy carries its layer's bit as its group and the layers it meets as its mask (a trigger
+  // carries none), so the test asked for every overlapping box reads only the two proxies.
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+    return false;
+  }
+  const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+  return !(oa->isStaticObject() && ob->isStaticObject());
 }
+
+int BulletScene::LayerGroup(int layer) { return static_cast<int>(1u << (layer & 31)); }
+
+int BulletScene::LayerMask(int layer) const { return static_cast<int>(layers_.Row(layer)); }
 
 void BulletScene::RefilterAll() {
   // Drop every cached pair; the broadphase finds them again through the filter.
@@ -106,7 +109,8 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   b.freezeRotation = c._FreezeRotation;
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &empty_);
   info.m_startWorldTransform = ToBullet(b.pose);
-  b.body = std::make_unique<btRigidBody>(info);
+  b.body = PoolPtr<btRigidBody>(new (bodyMemory_.Allocate()) btRigidBody(info),
+                                PoolDelete<btRigidBody>{&bodyMemory_});
   b.body->setUserPointer(&b.tag);
   b.body->setLinearVelocity(ToBullet(c.velocity_));
   b.body->setAngularVelocity(ToBullet(c.angularVelocity_));
@@ -161,7 +165,7 @@ void BulletScene::RebuildBody(Body3D& b) {
   }
   body.setFriction(friction);
   ApplySettings(b);
-  world_->addRigidBody(&body);
+  world_->addRigidBody(&body, LayerGroup(b.layer), LayerMask(b.layer));
   b.inWorld = true;
 }
 
@@ -348,7 +352,9 @@ void BulletScene::AddObject(Volume3D& v) {
     v.pose = PoseOf(v.component->GetEntity());
     o.setWorldTransform(ToBullet(v.pose) * LocalTransform(v.geometry));
   }
-  world_->addCollisionObject(&o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  // Triggers pair with nothing in the broadphase; they are tested after each step.
+  world_->addCollisionObject(&o, v.trigger ? 0 : LayerGroup(v.layer),
+                             v.trigger ? 0 : LayerMask(v.layer));
   o.setActivationState(ISLAND_SLEEPING);
 }
 

@@ -3,6 +3,7 @@
 // it. Only the physics3d sources include this.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Pose3D {
 
 struct Body3D {
   Rigidbody3D* component = nullptr;
-  std::unique_ptr<btRigidBody> body;
+  PoolPtr<btRigidBody> body;  // in the scene's body pool, so the solver's loops read them close
   std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
   ObjectTag tag;
   std::vector<Volume3D*> solids;  // compound child i is solids[i]
@@ -67,7 +68,7 @@ struct Volume3D {
   const Entity* parent = nullptr;  // the entity's parent when the owner was looked up
   Geometry3D geometry;
   std::unique_ptr<btTriangleMesh> mesh;
-  std::unique_ptr<btCollisionShape> shape;
+  ShapePtr shape;
   std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
   ObjectTag tag;
   Pose3D pose;  // the entity pose its own object was placed at, when it has no owner
@@ -104,6 +105,8 @@ class BulletScene final : public btOverlapFilterCallback {
   // Pairs for the solver: triggers never pair (they are tested after each step), nor do two
   // static volumes, nor layers the matrix keeps apart.
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  static int LayerGroup(int layer);
+  int LayerMask(int layer) const;
 
  private:
   friend class RayProbe;
@@ -133,6 +136,11 @@ class BulletScene final : public btOverlapFilterCallback {
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<PooledDispatcher> dispatcher_;
+  GrowingPool bodyMemory_{sizeof(btRigidBody), 256};
+  GrowingPool shapeMemory_{
+      std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape),
+                sizeof(btCapsuleShapeX), sizeof(btCapsuleShapeZ)}),
+      256};
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<PooledSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
