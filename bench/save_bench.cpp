@@ -3,7 +3,9 @@
 // The record has the player record's shape: level, experience, difficulty, coins and one text
 // section per manager, each the JSON of that manager's record (an inventory of 28 items and the
 // other sections at realistic sizes). The "ratio" counters are reflected time / by-hand time; the
-// goal is at most 1.5.
+// goal is at most 1.5. Saving and loading are each measured on their own (a combined figure mixed
+// their costs and is not reported), with fixed iteration counts and the heap allocations each
+// operation makes beside the times.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/allocation_counter.h"
 #include "velmora/host/files/record_json.h"
 
 namespace Velmora::SaveBench {
@@ -579,12 +582,18 @@ void Ratio(benchmark::State& state, Reflected&& reflected, ByHand&& byHand) {
   using Clock = std::chrono::steady_clock;
   constexpr int kRound = 50;
   Clock::duration reflectedTime{}, byHandTime{};
+  long long reflectedAllocations = 0, byHandAllocations = 0;
   for (auto _ : state) {
+    VelmoraBench::AllocationCounter::Start();
     auto start = Clock::now();
     for (int i = 0; i < kRound; ++i) reflected();
     auto middle = Clock::now();
+    reflectedAllocations += VelmoraBench::AllocationCounter::Stop();
+    VelmoraBench::AllocationCounter::Start();
+    middle = Clock::now();
     for (int i = 0; i < kRound; ++i) byHand();
     auto end = Clock::now();
+    byHandAllocations += VelmoraBench::AllocationCounter::Stop();
     reflectedTime += middle - start;
     byHandTime += end - middle;
   }
@@ -595,6 +604,8 @@ void Ratio(benchmark::State& state, Reflected&& reflected, ByHand&& byHand) {
       std::chrono::duration<double, std::micro>(byHandTime).count() / rounds;
   state.counters["ratio"] = std::chrono::duration<double>(reflectedTime).count() /
                             std::chrono::duration<double>(byHandTime).count();
+  state.counters["reflected_allocs_per_op"] = static_cast<double>(reflectedAllocations) / rounds;
+  state.counters["by_hand_allocs_per_op"] = static_cast<double>(byHandAllocations) / rounds;
 }
 
 void BM_SaveRatio(benchmark::State& state) {
@@ -612,20 +623,11 @@ void BM_LoadRatio(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(LoadReflected(text)); },
       [&] { benchmark::DoNotOptimize(LoadByHand(text)); });
 }
-void BM_SaveAndLoadRatio(benchmark::State& state) {
-  CheckSameDocument();
-  Progress a = MakeProgress(), b = MakeProgress();
-  Ratio(
-      state, [&] { benchmark::DoNotOptimize(LoadReflected(SaveReflected(a))); },
-      [&] { benchmark::DoNotOptimize(LoadByHand(SaveByHand(b))); });
-}
-
 BENCHMARK(BM_SaveReflected);
 BENCHMARK(BM_SaveByHand);
 BENCHMARK(BM_LoadReflected);
 BENCHMARK(BM_LoadByHand);
-BENCHMARK(BM_SaveRatio);
-BENCHMARK(BM_LoadRatio);
-BENCHMARK(BM_SaveAndLoadRatio);
+BENCHMARK(BM_SaveRatio)->Iterations(40);
+BENCHMARK(BM_LoadRatio)->Iterations(40);
 
 }  // namespace Velmora::SaveBench
