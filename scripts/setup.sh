@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   rapidjson-dev libstb-dev libglm-dev fonts-open-sans
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-jsonschema
 )
 
 usage() {

@@ -31,9 +31,9 @@ Outcome Play(const TempFolder& scratch, const std::string& arguments) {
           TempFolder::Read(err)};
 }
 
-class Player : public ::testing::Test {
+class PlayerBinary : public ::testing::Test {
  protected:
-  Player() {
+  PlayerBinary() {
     game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
     game.Write("scenes/main.json",
                R"({"entities": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C"}]})");
@@ -42,7 +42,7 @@ class Player : public ::testing::Test {
   TempFolder game{false};
 };
 
-TEST_F(Player, RunsTheFirstSceneAndEndsWithTheSummary) {
+TEST_F(PlayerBinary, RunsTheFirstSceneAndEndsWithTheSummary) {
   const Outcome run = Play(scratch, "'" + game.Path() + "' --headless");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "frames 600, simulated 10 s, live entities 3, faults 0\n");
@@ -52,7 +52,7 @@ TEST_F(Player, RunsTheFirstSceneAndEndsWithTheSummary) {
   EXPECT_EQ(timed.out, "frames 25, simulated 2.5 s, live entities 3, faults 0\n");
 }
 
-TEST_F(Player, PlaysALoneSceneFileAndWritesTheLogToAFile) {
+TEST_F(PlayerBinary, PlaysALoneSceneFileAndWritesTheLogToAFile) {
   game.Write("scenes/broken.json", R"({"entities": [{"name": "X"}]})");
   const std::string log = scratch / "run.log";
   const Outcome run =
@@ -62,7 +62,7 @@ TEST_F(Player, PlaysALoneSceneFileAndWritesTheLogToAFile) {
   EXPECT_EQ(TempFolder::Read(log), run.out);
 }
 
-TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
+TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "no PATH"},
       {"'" + game.Path() + "' --frames", "--frames needs a value"},
@@ -86,7 +86,7 @@ TEST_F(Player, BadCommandLinesExitWithCodeTwoAndOneLine) {
   }
 }
 
-TEST_F(Player, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
+TEST_F(PlayerBinary, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
   game.Write("scenes/main.json", R"({"entities": [{"name": "A"},
       {"name": "B", "components": [{"type": "Healt"}]}]})");
   const Outcome run = Play(scratch, "'" + game.Path() + "'");
@@ -96,7 +96,7 @@ TEST_F(Player, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
             "component type\n");
 }
 
-TEST_F(Player, KeyValueStoreAutosavesIntoTheDataFolder) {
+TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
   game.Write("values/volume.json", R"({"type": "FloatVariable", "fields": {"Value": 0.25}})");
   game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
       {"type": "GameData", "fields": {

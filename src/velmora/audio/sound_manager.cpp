@@ -129,8 +129,9 @@ void SoundManager::ButtonAddSound() {
 void SoundManager::PlayButtonClick() { PlayInHolder(GetWorld(), ButtonSound); }
 
 void SoundManager::BossBattleSoundUpdate() {
-  Handle<Enemy> boss;
-  if (GameManager::_Instance) boss = dynamic_cast<Enemy*>(GameManager::_Instance->_Boss.TryGet());
+  // The boss marker publishes an enemy; whatever it publishes counts while it exists.
+  Handle<Component> boss;
+  if (GameManager::_Instance) boss = GameManager::_Instance->_Boss;
   if (boss == _deltaBoss) return;
   const bool bossPresent = static_cast<bool>(boss);
   if (bossPresent) {

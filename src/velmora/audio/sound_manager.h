@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "velmora/combat/character/enemy.h"
 #include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/audio/audio_source.h"
 #include "velmora/host/scene/component.h"
@@ -35,7 +34,7 @@ class SoundManager : public Component {
   Handle<AudioSource> _BackgroundSource;
   std::shared_ptr<AudioClip> BossSound;
   Handle<AudioSource> _BossAudioSource;
-  Handle<Enemy> _deltaBoss;  // the boss the boss-music check saw last
+  Handle<Component> _deltaBoss;  // the boss the boss-music check saw last
   std::shared_ptr<AudioClip> _HitSound;
   Handle<AudioSource> _TeliportSource;  // its clip is set in scene data
 

@@ -11,13 +11,13 @@ using Testing::TestWorld;
 
 struct Manager : Component {
   VELMORA_OBJECT(Manager, Component)
-  static Handle<Manager> _Instance;
+  static WorldInstance<Manager> _Instance;
   bool won = false;
 
  protected:
   void OnCreate() override { won = ClaimKeepAliveInstance(_Instance, *this); }
 };
-Handle<Manager> Manager::_Instance;
+WorldInstance<Manager> Manager::_Instance;
 
 TEST(KeepAliveTest, TheFirstInstanceServesAcrossLoadsAndLaterOnesRemoveTheirEntity) {
   TestWorld t;

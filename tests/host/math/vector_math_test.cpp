@@ -8,15 +8,15 @@
 namespace Velmora::Math {
 namespace {
 
-std::string Text(Vector3 v) {
+std::string VectorText(Vector3 v) {
   std::ostringstream out;
   out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
   return out.str();
 }
 
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-6f) {
+::testing::AssertionResult NearVector(Vector3 actual, Vector3 expected, float tolerance = 1e-6f) {
   if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Text(actual) << " is not " << Text(expected);
+  return ::testing::AssertionFailure() << VectorText(actual) << " is not " << VectorText(expected);
 }
 
 TEST(VectorMathTest, NormaliseGivesZeroAtOrBelowTheEpsilon) {
@@ -28,10 +28,10 @@ TEST(VectorMathTest, NormaliseGivesZeroAtOrBelowTheEpsilon) {
       {{0, -1.1e-5f, 0}, kDown}, {{3, 4, 0}, {0.6f, 0.8f, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(Text(c.input));
-    EXPECT_TRUE(Near(Normalize(c.input), c.expected));
+    SCOPED_TRACE(VectorText(c.input));
+    EXPECT_TRUE(NearVector(Normalize(c.input), c.expected));
     Vector2 flat = Normalize(Vector2(c.input.x, c.input.y));
-    EXPECT_TRUE(Near({flat, 0}, {c.expected.x, c.expected.y, 0}));
+    EXPECT_TRUE(NearVector({flat, 0}, {c.expected.x, c.expected.y, 0}));
   }
 }
 
@@ -59,8 +59,8 @@ TEST(VectorMathTest, ScalarInterpolationClamps) {
   EXPECT_FLOAT_EQ(Lerp(0.f, 10.f, 0.25f), 2.5f);
   EXPECT_FLOAT_EQ(Lerp(0.f, 10.f, 2.f), 10.f);
   EXPECT_FLOAT_EQ(LerpUnclamped(0.f, 10.f, 2.f), 20.f);
-  EXPECT_TRUE(Near(Lerp(kZero, kOne, 3.f), kOne));
-  EXPECT_TRUE(Near(LerpUnclamped(kZero, kOne, -1.f), -kOne));
+  EXPECT_TRUE(NearVector(Lerp(kZero, kOne, 3.f), kOne));
+  EXPECT_TRUE(NearVector(LerpUnclamped(kZero, kOne, -1.f), -kOne));
   EXPECT_EQ(Lerp(Color::Black(), Color::White(), 5.f), Color::White());
   EXPECT_EQ(Lerp(Color::Clear(), Color::Red(), 0.5f), Color(0.5f, 0, 0, 0.5f));
 
@@ -79,9 +79,9 @@ TEST(VectorMathTest, MoveTowardsNeverOvershoots) {
   EXPECT_FLOAT_EQ(MoveTowards(0.f, 1.f, 0.3f), 0.3f);
   EXPECT_FLOAT_EQ(MoveTowards(0.f, -1.f, 0.3f), -0.3f);
   EXPECT_FLOAT_EQ(MoveTowards(0.9f, 1.f, 0.3f), 1.f);
-  EXPECT_TRUE(Near(MoveTowards(kZero, Vector3(0, 0, 2), 0.5f), {0, 0, 0.5f}));
-  EXPECT_TRUE(Near(MoveTowards(kZero, Vector3(3, 4, 0), 10.f), {3, 4, 0}));
-  EXPECT_TRUE(Near(MoveTowards(kOne, kOne, 1.f), kOne));
+  EXPECT_TRUE(NearVector(MoveTowards(kZero, Vector3(0, 0, 2), 0.5f), {0, 0, 0.5f}));
+  EXPECT_TRUE(NearVector(MoveTowards(kZero, Vector3(3, 4, 0), 10.f), {3, 4, 0}));
+  EXPECT_TRUE(NearVector(MoveTowards(kOne, kOne, 1.f), kOne));
   Vector2 step = MoveTowards(Vector2(0, 0), Vector2(0, 2), 5.f);
   EXPECT_EQ(step, Vector2(0, 2));
 }
@@ -104,8 +104,8 @@ TEST(VectorMathTest, WrappingAndSigns) {
 }
 
 TEST(VectorMathTest, ClampMagnitudeKeepsDirection) {
-  EXPECT_TRUE(Near(ClampMagnitude(Vector3(0, 3, 4), 1.f), {0, 0.6f, 0.8f}));
-  EXPECT_TRUE(Near(ClampMagnitude(Vector3(0, 0.3f, 0), 1.f), {0, 0.3f, 0}));
+  EXPECT_TRUE(NearVector(ClampMagnitude(Vector3(0, 3, 4), 1.f), {0, 0.6f, 0.8f}));
+  EXPECT_TRUE(NearVector(ClampMagnitude(Vector3(0, 0.3f, 0), 1.f), {0, 0.3f, 0}));
 }
 
 TEST(VectorMathTest, AnglesBetweenVectors) {
@@ -129,7 +129,7 @@ TEST(VectorMathTest, YawOfAFacingTurnsForwardOntoIt) {
     SCOPED_TRACE(::testing::Message() << c.h << ", " << c.v);
     EXPECT_FLOAT_EQ(YawDegrees(c.h, c.v), c.yaw);
     Vector3 facing = Normalize(Vector3(c.h, 0, c.v));
-    EXPECT_TRUE(Near(Rotate(Euler(0, YawDegrees(c.h, c.v), 0), kForward), facing));
+    EXPECT_TRUE(NearVector(Rotate(Euler(0, YawDegrees(c.h, c.v), 0), kForward), facing));
   }
 }
 

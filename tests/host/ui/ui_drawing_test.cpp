@@ -6,6 +6,7 @@
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/ui/canvas_group.h"
+#include "velmora/host/ui/canvas_scaler.h"
 #include "velmora/host/ui/shadow.h"
 #include "velmora/host/ui/text.h"
 
@@ -32,6 +33,21 @@ TEST_F(UiDrawingTest, TheInterfaceIsDrawnOverTheWorldWithChildrenOverParents) {
   EXPECT_TRUE(SameColor(kBlue, Pixel(100, 50)));
   EXPECT_TRUE(SameColor(kGreen, Pixel(80, 50)));
   EXPECT_TRUE(SameColor(Color::Red(), Pixel(60, 50)));  // world shows around the panel
+}
+
+TEST_F(UiDrawingTest, AnAnchoredButtonIsDrawnInItsScreenCornerAtTheCanvasScale) {
+  auto& scaler = canvas_->AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {400, 200};  // the 200 x 100 screen draws at half size
+  Image& button = Element("Attack", {0, 0}, {40, 40});
+  button.color = kGreen;
+  button.GetEntity().GetComponent<RectTransform>()->AnchorAt({1, 0}, {-20, 20});
+  Draw();
+  // 20 x 20 pixels, 10 from the right and bottom edges: x 170..190, y 10..30.
+  EXPECT_TRUE(SameColor(kGreen, Pixel(180, 20)));
+  EXPECT_TRUE(SameColor(kGreen, Pixel(188, 12)));
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(193, 20)));
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(165, 20)));
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(180, 34)));
 }
 
 TEST_F(UiDrawingTest, AFilledImageShowsItsFractionFromItsOrigin) {

@@ -14,7 +14,7 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = VELMORA_SOURCE_DIR "/tests/scenarios/files/game";
+const std::string kBadFilesGame = VELMORA_SOURCE_DIR "/tests/scenarios/files/game";
 
 std::string ExpectedError(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -26,14 +26,14 @@ std::string ExpectedError(const std::filesystem::path& file) {
 
 TEST(BadSceneFiles, EachGivesOneErrorNamingTheFileAndPlace) {
   std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::directory_iterator(kGame + "/bad"))
+  for (auto& entry : std::filesystem::directory_iterator(kBadFilesGame + "/bad"))
     files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   ASSERT_GE(files.size(), 20u);
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     Testing::TestWorld t;
-    SceneFiles loader(t.GetWorld(), kGame);
+    SceneFiles loader(t.GetWorld(), kBadFilesGame);
     const std::string path = "bad/" + file.filename().string();
     t->LoadSceneFrom("Bad", [&](World&, Scene& scene) { loader.LoadScene(scene, path); });
     EXPECT_THAT(t.LogLines(),

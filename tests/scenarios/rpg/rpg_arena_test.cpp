@@ -21,9 +21,9 @@
 namespace Velmora {
 namespace {
 
-const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+const std::string kRpgGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
 
-struct Outcome {
+struct ArenaOutcome {
   float kills = 0;
   float heroHealth = 0;
   float heroMaxHealth = 0;
@@ -31,16 +31,16 @@ struct Outcome {
   std::string summary;  // what the player prints, and the whole world's state
 };
 
-Outcome Play(int frames) {
-  const GameFolder game = GameFolder::Open(kGame);
+ArenaOutcome Play(int frames) {
+  const GameFolder game = GameFolder::Open(kRpgGame);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
   EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/arena.input"));
+  world.GetService<Input>().Replay(InputRecording::Load(kRpgGame + "/input/arena.input"));
   for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
 
-  Outcome out;
+  ArenaOutcome out;
   out.kills = AssetLibrary::Find<FloatVariable>("values/kills.json")->Value;
   if (Entity* hero = world.Find("Hero")) {
     const auto& character = *hero->GetComponent<BaseCharacter>();
@@ -56,14 +56,14 @@ Outcome Play(int frames) {
 
 TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndSavesTheSameWayEveryRun) {
   Testing::TempFolder data;
-  const Outcome first = Play(3600);
+  const ArenaOutcome first = Play(3600);
   EXPECT_GE(first.kills, 1);
   EXPECT_GT(first.heroHealth, 0);
   EXPECT_LT(first.heroHealth, first.heroMaxHealth);
   EXPECT_EQ(first.faults, 0u);
   EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
 
-  const Outcome second = Play(3600);
+  const ArenaOutcome second = Play(3600);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
   EXPECT_EQ(second.heroHealth, first.heroHealth);
@@ -77,8 +77,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummaryEv
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kGame +
-                                "' --headless --input '" + kGame + "/input/arena.input'" +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgGame +
+                                "' --headless --input '" + kRpgGame + "/input/arena.input'" +
                                 " --frames 3600 --data-dir '" + data.Path() + "' >'" + out +
                                 "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());

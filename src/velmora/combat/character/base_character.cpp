@@ -2,10 +2,10 @@
 
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/character/enemy.h"
+#include "velmora/combat/character/heal_text_display.h"
 #include "velmora/combat/character/player.h"
 #include "velmora/combat/effects/vfx_manager.h"
 #include "velmora/core/timing/wait.h"
-#include "velmora/enemies/bars/enemy_manager_ui.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
@@ -61,7 +61,7 @@ void BaseCharacter::Heal(float _value) {
   // The lower bound first, as a clamp does when the maximum itself is below 0.
   Health.SetValue(sum < 0 ? 0 : (sum > maxHealth ? maxHealth : sum));
   // The requested amount, not the amount applied.
-  EnemyManagerUi::_Instance->CreateHealText(_value, GetEntity());
+  HealTextDisplay::_Role->CreateHealText(_value, GetEntity());
 }
 
 void BaseCharacter::HitFlash() {

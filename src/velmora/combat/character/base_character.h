@@ -4,6 +4,7 @@
 // Damage and healing are reached only through the side interfaces of Player and Enemy.
 #include <memory>
 
+#include "velmora/core/events/character_signals.h"
 #include "velmora/core/values/float_reference.h"
 #include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/events/bound_event.h"
@@ -13,7 +14,7 @@
 
 namespace Velmora {
 
-class BaseCharacter : public Component {
+class BaseCharacter : public Component, public ICharacterSignals {
   VELMORA_OBJECT(BaseCharacter, Component)
   static void Describe(TypeBuilder<BaseCharacter>& t);
 
@@ -30,6 +31,10 @@ class BaseCharacter : public Component {
   BoundEvent<> OnDamageEvent;  // non-lethal damage only
   Callback<> OnDamageAction;
   Handle<SpriteRenderer> _2drender;  // looked up on the first hit
+
+  Callback<>& DamageSignal() override { return OnDamageAction; }
+  Callback<>& DeathSignal() override { return OnDieAction; }
+  bool IsAlive() const override { return _isAlive; }
 
   // How long a hit tints the sprite red.
   static constexpr float kFlashTime = 0.1f;

@@ -2,6 +2,8 @@
 // The sides of combat. Attacks never call a character directly: they look for one of these on the
 // entity they touch, so the interfaces a character implements decide which attacks reach it. An
 // entity with an IDamageble component counts as an enemy, one with an IHurtable as the player.
+#include "velmora/core/events/character_signals.h"
+
 namespace Velmora {
 
 // The enemy side: damage volumes, player-side bullets and skills hit it.
@@ -12,7 +14,7 @@ class IDamageble {
 };
 
 // The player side: hurt volumes and enemy-side bullets hit it.
-class IHurtable {
+class IHurtable : public IPlayerSide {
  public:
   virtual ~IHurtable() = default;
   virtual void Hurt(float _value) = 0;

@@ -1,7 +1,6 @@
 #include "velmora/core/events/commen_events.h"
 
-#include "velmora/combat/character/base_character.h"
-#include "velmora/combat/character/combat_sides.h"
+#include "velmora/core/events/character_signals.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -28,12 +27,12 @@ void CommenEvents::Raise(const Callback<>& moment) const {
 
 void CommenEvents::OnCreate() {
   if (_OnStart) _OnStarAction.Invoke();
-  BaseCharacter* character = GetComponent<BaseCharacter>();
+  ICharacterSignals* character = GetComponent<ICharacterSignals>();
   if (_OnDamage && character) {
-    character->OnDamageAction.Add([this] { Raise(_OnDamageAction); }, this);
+    character->DamageSignal().Add([this] { Raise(_OnDamageAction); }, this);
   }
   if (_onDie && character) {
-    character->OnDieAction.Add([this] { Raise(_OnDieAction); }, this);
+    character->DeathSignal().Add([this] { Raise(_OnDieAction); }, this);
   }
   AfterCreated();
 }
@@ -54,14 +53,14 @@ void CommenEvents::OnDisable() {
 void CommenEvents::OnTriggerEnter2D(Entity& other) {
   if (_onTrigger2DEnter) Raise(_OnTrigger2DEnterAction);
   // Separately: with both flags, a contact with the player runs _OnAllAction twice.
-  if (_OnPlayerTrigger2DEnter && other.GetComponent<IHurtable>()) {
+  if (_OnPlayerTrigger2DEnter && other.GetComponent<IPlayerSide>()) {
     Raise(_OnPlayerTrigger2DEnterAction);
   }
 }
 
 void CommenEvents::OnTriggerExit2D(Entity& other) {
   if (_onTrigger2DExit) Raise(_OnTrigger2DExitAction);
-  if (_OnPlayerTrigger2dExit && other.GetComponent<IHurtable>()) {
+  if (_OnPlayerTrigger2dExit && other.GetComponent<IPlayerSide>()) {
     Raise(_OnPlayerTrigger2dExitAction);
   }
 }

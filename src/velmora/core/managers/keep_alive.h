@@ -32,11 +32,12 @@ bool ClaimKeepAliveInstance(Handle<T>& instance, T& self) {
   return true;
 }
 
+// The same rule for the instance `self`'s world owns.
 template <class T>
 bool ClaimKeepAliveInstance(WorldInstance<T>& instance, T& self) {
-  Handle<T> current = instance;
+  Handle<T> current = instance.In(self.GetWorld());
   if (!ClaimKeepAliveInstance(current, self)) return false;
-  instance = current;
+  instance = self;
   return true;
 }
 

@@ -7,7 +7,8 @@ namespace Velmora {
 void BoolReference::Describe(TypeBuilder<BoolReference>& t) {
   t.Field("IsConstant", &BoolReference::IsConstant)
       .Field("Constance", &BoolReference::Constance)
-      .Field("Variable", &BoolReference::Variable);
+      .Field("Variable", &BoolReference::Variable)
+      .Short("IsConstant", 1, "Constance", 0, "Variable");
 }
 
 bool BoolReference::Value() const {

@@ -9,7 +9,8 @@ void EntityReference::Describe(TypeBuilder<EntityReference>& t) {
   t.Field("Mode", &EntityReference::Mode)
       .Field("Constance", &EntityReference::Constance)
       .Field("Variable", &EntityReference::Variable)
-      .Field("LocalVariable", &EntityReference::LocalVariable);
+      .Field("LocalVariable", &EntityReference::LocalVariable)
+      .Short("Mode", 0, "Constance", 1, "Variable");
 }
 
 Handle<Entity> EntityReference::Value() const {

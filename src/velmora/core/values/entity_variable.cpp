@@ -2,6 +2,7 @@
 
 #include "velmora/core/values/value_reading.h"
 #include "velmora/host/random/random.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -54,4 +55,6 @@ Handle<Entity> EntityVariable::GetSet() const {
 
 VELMORA_REGISTER(EntityVariable);
 
+VELMORA_ENUM_NAMES(EntityVariable::VariableGetTypeEnum, FromValue, FromLocalList);
+VELMORA_ENUM_NAMES(EntityVariable::IndexTypeEnum, Index, RandomIndex, RandomIndexWithPriority);
 }  // namespace Velmora

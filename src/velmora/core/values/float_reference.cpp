@@ -3,6 +3,7 @@
 #include "velmora/core/values/float_variable.h"
 #include "velmora/core/values/value_reading.h"
 #include "velmora/host/random/random.h"
+#include "velmora/host/reflection/enum_names.h"
 
 namespace Velmora {
 
@@ -18,7 +19,8 @@ void FloatReference::Describe(TypeBuilder<FloatReference>& t) {
       .Field("IndexType", &FloatReference::IndexType)
       .Field("Index", &FloatReference::Index)
       .Field("AddList", &FloatReference::AddList)
-      .Field("MultiplyList", &FloatReference::MultiplyList);
+      .Field("MultiplyList", &FloatReference::MultiplyList)
+      .Short("Mode", 0, "FloatValue", 1, "FloatObject");
 }
 
 float FloatReference::ArithmeticBase() const {
@@ -78,4 +80,6 @@ void FloatReference::SetValue(float value) {
   }
 }
 
+VELMORA_ENUM_NAMES(FloatReference::MathTypeEnum, Random, FromList, Add, Multiply);
+VELMORA_ENUM_NAMES(FloatReference::IndexTypeEnum, FromIndex, Random);
 }  // namespace Velmora

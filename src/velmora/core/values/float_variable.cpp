@@ -2,6 +2,7 @@
 
 #include "velmora/core/values/value_reading.h"
 #include "velmora/host/random/random.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -55,4 +56,7 @@ float FloatVariable::GetSet() const {
 
 VELMORA_REGISTER(FloatVariable);
 
+VELMORA_ENUM_NAMES(FloatVariable::VariableGetTypeEnum, FromValue, FromLocalList, FromRandomRange,
+                   Multiply, Add);
+VELMORA_ENUM_NAMES(FloatVariable::IndexTypeEnum, Index, RandomIndex);
 }  // namespace Velmora

@@ -7,7 +7,8 @@ namespace Velmora {
 void IntReference::Describe(TypeBuilder<IntReference>& t) {
   t.Field("IsConstant", &IntReference::IsConstant)
       .Field("Constance", &IntReference::Constance)
-      .Field("Variable", &IntReference::Variable);
+      .Field("Variable", &IntReference::Variable)
+      .Short("IsConstant", 1, "Constance", 0, "Variable");
 }
 
 int IntReference::Value() const {

@@ -7,7 +7,8 @@ namespace Velmora {
 void StringReference::Describe(TypeBuilder<StringReference>& t) {
   t.Field("IsConstant", &StringReference::IsConstant)
       .Field("Constance", &StringReference::Constance)
-      .Field("Variable", &StringReference::Variable);
+      .Field("Variable", &StringReference::Variable)
+      .Short("IsConstant", 1, "Constance", 0, "Variable");
 }
 
 const std::string& StringReference::Value() const {

@@ -2,6 +2,7 @@
 
 #include "velmora/core/values/value_reading.h"
 #include "velmora/host/random/random.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -35,4 +36,6 @@ const std::string& StringVariable::GetSet() const {
 
 VELMORA_REGISTER(StringVariable);
 
+VELMORA_ENUM_NAMES(StringVariable::VariableGetTypeEnum, FromValue, FromLocalList, FromRandomRange);
+VELMORA_ENUM_NAMES(StringVariable::IndexTypeEnum, Index, RandomIndex, RandomIndexWithPriority);
 }  // namespace Velmora

@@ -7,7 +7,8 @@ namespace Velmora {
 void SubFloatReference::Describe(TypeBuilder<SubFloatReference>& t) {
   t.Field("Type", &SubFloatReference::Type)
       .Field("Constance", &SubFloatReference::Constance)
-      .Field("Variable", &SubFloatReference::Variable);
+      .Field("Variable", &SubFloatReference::Variable)
+      .Short("Type", 1, "Constance", 0, "Variable");
 }
 
 float SubFloatReference::Value() const {

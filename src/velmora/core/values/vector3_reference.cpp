@@ -10,7 +10,8 @@ void Vector3Reference::Describe(TypeBuilder<Vector3Reference>& t) {
       .Field("Variable", &Vector3Reference::Variable)
       .Field("X", &Vector3Reference::X)
       .Field("Y", &Vector3Reference::Y)
-      .Field("Z", &Vector3Reference::Z);
+      .Field("Z", &Vector3Reference::Z)
+      .Short("Type", 0, "Constance", 1, "Variable");
 }
 
 Vector3 Vector3Reference::FromComponents() const {

@@ -48,6 +48,7 @@ void EnemyManagerUi::OnCreate() {
     return;
   }
   _Instance = *this;
+  HealTextDisplay::_Role.Take(*this);  // the character model shows heal numbers through it
 }
 
 void EnemyManagerUi::CreateHealthBar(Enemy& enemy) {

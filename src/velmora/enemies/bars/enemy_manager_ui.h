@@ -2,6 +2,7 @@
 // What happens to characters, shown on the screen: health bars that follow enemies and floating
 // damage and heal numbers. All copies come from the pool, are taken switched off, placed under the
 // entity named "DynamicUiParent" and switched on last. A scene singleton.
+#include "velmora/combat/character/heal_text_display.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world_instance.h"
@@ -10,7 +11,7 @@ namespace Velmora {
 
 class Enemy;
 
-class EnemyManagerUi : public Component {
+class EnemyManagerUi : public Component, public IHealTextDisplay {
   VELMORA_OBJECT(EnemyManagerUi, Component)
   static void Describe(TypeBuilder<EnemyManagerUi>& t);
 
@@ -29,7 +30,7 @@ class EnemyManagerUi : public Component {
   void CreateHealthBar(Enemy& enemy);
   // "-" or "+" and the value truncated towards zero, at the entity's screen point.
   void CreateDamageText(float value, Entity& entity);
-  void CreateHealText(float value, Entity& entity);
+  void CreateHealText(float value, Entity& entity) override;
 
  protected:
   void OnCreate() override;

@@ -5,10 +5,10 @@
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/enemies/spawning/enemy_spawner_agent3d.h"
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "velmora/enemies/spawning/enemy_manager.h"
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

@@ -1,13 +1,13 @@
 #include "velmora/enemies/spawning/spawn_enemy_near_player3d.h"
 
 #include "velmora/core/pool/pool_manager.h"
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

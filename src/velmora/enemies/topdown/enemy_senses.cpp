@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

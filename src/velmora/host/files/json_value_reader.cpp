@@ -59,6 +59,15 @@ float* ComponentOf(ValueKind kind, void* value, int index) {
 
 bool IsObjectType(const TypeInfo& type) { return type.category != TypeCategory::Record; }
 
+// Switches a value reference's mode field (an int or a bool) to `mode`.
+void SetMode(const TypeInfo& record, void* target, const std::string& field, int64_t mode) {
+  void* where = nullptr;
+  const FieldInfo* info = FindFieldOf(record, target, field, where);
+  if (!info) return;
+  if (info->type->kind == ValueKind::Bool) *static_cast<bool*>(where) = mode != 0;
+  if (info->type->kind == ValueKind::Int) *static_cast<int*>(where) = static_cast<int>(mode);
+}
+
 }  // namespace
 
 const FieldInfo* FindFieldOf(const TypeInfo& type, void* self, std::string_view key, void*& where) {
@@ -161,6 +170,22 @@ std::string JoinPlace(const std::string& outer, const std::string& inner) {
   return inner.front() == '[' ? outer + inner : outer + "." + inner;
 }
 
+JsonValueReader::Slot JsonValueReader::Scalar(Slot slot) {
+  if (!slot.type || slot.type->kind != ValueKind::Record) return slot;
+  const TypeInfo& record = slot.type->record();
+  if (!record.shortForm) return slot;
+  // A plain value where a value reference stands: its constant.
+  const ShortForm& form = *record.shortForm;
+  SetMode(record, slot.target, form.mode, form.constantMode);
+  void* where = nullptr;
+  const FieldInfo* constant = FindFieldOf(record, slot.target, form.constant, where);
+  if (!constant) return slot;
+  Slot redirected;
+  redirected.type = constant->type;
+  redirected.target = where;
+  return redirected;
+}
+
 bool JsonValueReader::Mismatch(const Slot& slot, const char* found) {
   const std::string expected = slot.record ? "an object"
                                : slot.type ? std::string(ValueKindName(slot.type->kind))
@@ -254,7 +279,7 @@ bool JsonValueReader::Null() {
 
 bool JsonValueReader::Bool(bool value) {
   if (Skipping()) return true;
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   if (slot.Skip()) return Finish();
   if (!slot.type || slot.type->kind != ValueKind::Bool) return Mismatch(slot, "true or false");
@@ -264,7 +289,7 @@ bool JsonValueReader::Bool(bool value) {
 
 bool JsonValueReader::Integer(int64_t value) {
   if (Skipping()) return true;
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   return PutInteger(slot, value);
 }
@@ -278,7 +303,7 @@ bool JsonValueReader::Uint64(uint64_t value) {
 
 bool JsonValueReader::Double(double value) {
   if (Skipping()) return true;
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   return PutDouble(slot, value);
 }
@@ -336,7 +361,7 @@ bool JsonValueReader::PutDouble(const Slot& slot, double value) {
 
 bool JsonValueReader::RawNumber(const char* text, unsigned length, bool) {
   if (Skipping()) return true;
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   if (slot.Skip()) return Finish();
   const char* end = text + length;
@@ -364,7 +389,7 @@ bool JsonValueReader::RawNumber(const char* text, unsigned length, bool) {
 
 bool JsonValueReader::String(const char* text, unsigned length, bool) {
   if (Skipping()) return true;
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   if (slot.Skip()) return Finish();
   if (!slot.type) return Mismatch(slot, "a string");
@@ -373,6 +398,19 @@ bool JsonValueReader::String(const char* text, unsigned length, bool) {
     case ValueKind::String:
       static_cast<std::string*>(slot.target)->assign(text, length);
       return Finish();
+    case ValueKind::Enum: {
+      // An enum by name; numbers are read by PutInteger.
+      const std::string_view name(text, length);
+      const EnumNames* names = slot.type->enumNames ? slot.type->enumNames() : nullptr;
+      if (!names) return Fail(slot.type->name + " has no names: give its number");
+      const std::optional<int64_t> value = names->ValueOf(name);
+      if (!value) {
+        return Fail("\"" + std::string(name) + "\" is not a name of " + slot.type->name + " (" +
+                    names->List() + ")");
+      }
+      slot.type->setEnum(slot.target, *value);
+      return Finish();
+    }
     case ValueKind::AssetRef:
       if (!resolver_.Asset(std::string_view(text, length), *slot.type, slot.target, error)) {
         return Fail(error);
@@ -444,6 +482,18 @@ bool JsonValueReader::Key(const char* text, unsigned length, bool) {
   }
   // Record: the keys usually come in declared order, so try the next field first.
   const TypeInfo& record = *top.record;
+  if (record.shortForm && key == "asset") {
+    // {"asset": path} where a value reference stands: the asset it reads.
+    const ShortForm& form = *record.shortForm;
+    SetMode(record, top.target, form.mode, form.assetMode);
+    void* where = nullptr;
+    if (const FieldInfo* asset = FindFieldOf(record, top.target, form.asset, where)) {
+      top.key = &asset->name;
+      pending_.type = asset->type;
+      pending_.target = where;
+      return true;
+    }
+  }
   void* where = nullptr;
   const FieldInfo* field = nullptr;
   if (!IsObjectType(record) && top.nextField < record.fields.size() &&
@@ -498,7 +548,7 @@ bool JsonValueReader::StartArray() {
     }
     return true;
   }
-  const Slot slot = Next();
+  const Slot slot = Scalar(Next());
   if (slot.failed) return false;
   if (slot.Skip()) return Push({.kind = FrameKind::Skip, .depth = 1});
   if (slot.record) return Mismatch(slot, "an array");

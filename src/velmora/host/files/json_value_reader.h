@@ -86,6 +86,8 @@ class JsonValueReader {
   };
 
   Slot Next();
+  // The slot a plain (non-object) value fills: a value reference's constant, else `slot` itself.
+  Slot Scalar(Slot slot);
   bool Finish();  // a value ended; true when it was the last one
   bool Fail(std::string message);
   bool Mismatch(const Slot& slot, const char* found);

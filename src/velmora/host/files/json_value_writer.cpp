@@ -18,8 +18,8 @@ void WriteComponents(JsonWriter& w, const char* const* names, const float* value
   w.EndObject();
 }
 
-constexpr const char* kVectorNames[4] = {"x", "y", "z", "w"};
-constexpr const char* kColorNames[4] = {"r", "g", "b", "a"};
+constexpr const char* kWriterVectorNames[4] = {"x", "y", "z", "w"};
+constexpr const char* kWriterColorNames[4] = {"r", "g", "b", "a"};
 
 void WriteField(JsonWriter& w, const FieldInfo& f, const void* self, const ReferenceWriter* refs) {
   if (!f.designer || (f.type->kind == ValueKind::Event && !refs)) return;
@@ -73,24 +73,24 @@ void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value,
       w.Int64(type.getEnum(value));
       return;
     case ValueKind::Vector2:
-      WriteComponents(w, kVectorNames, &(*static_cast<const Vector2*>(value))[0], 2);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector2*>(value))[0], 2);
       return;
     case ValueKind::Vector3:
-      WriteComponents(w, kVectorNames, &(*static_cast<const Vector3*>(value))[0], 3);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector3*>(value))[0], 3);
       return;
     case ValueKind::Vector4:
-      WriteComponents(w, kVectorNames, &(*static_cast<const Vector4*>(value))[0], 4);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector4*>(value))[0], 4);
       return;
     case ValueKind::Quaternion: {
       const auto& q = *static_cast<const Quaternion*>(value);
       const float parts[4] = {q.x, q.y, q.z, q.w};
-      WriteComponents(w, kVectorNames, parts, 4);
+      WriteComponents(w, kWriterVectorNames, parts, 4);
       return;
     }
     case ValueKind::Color: {
       const auto& c = *static_cast<const Color*>(value);
       const float parts[4] = {c.r, c.g, c.b, c.a};
-      WriteComponents(w, kColorNames, parts, 4);
+      WriteComponents(w, kWriterColorNames, parts, 4);
       return;
     }
     case ValueKind::EntityRef:

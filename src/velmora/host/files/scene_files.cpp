@@ -16,7 +16,7 @@ using JsonValue = rapidjson::Value;
 
 namespace {
 
-std::string Text(const JsonValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
+std::string StringOf(const JsonValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
 
 std::string Indexed(const std::string& place, const char* list, size_t index) {
   return (place.empty() ? std::string(list) : place + "." + list) + "[" + std::to_string(index) +
@@ -41,7 +41,7 @@ class FileBuild : public ReferenceResolver {
     if (!document.IsObject())
       Bad("", std::string("expected an object, found ") + JsonKindName(document));
     for (auto& member : document.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "entities")
         Bad("", "\"" + key + "\": unknown key (a scene file holds \"entities\")");
       if (!member.value.IsArray()) {
@@ -59,7 +59,7 @@ class FileBuild : public ReferenceResolver {
       Bad("", std::string("expected an object, found ") + JsonKindName(document));
     const JsonValue* entity = nullptr;
     for (auto& member : document.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "entity")
         Bad("", "\"" + key + "\": unknown key (a template file holds \"entity\")");
       entity = &member.value;
@@ -112,8 +112,8 @@ class FileBuild : public ReferenceResolver {
     return path.size() > 5 && path.substr(path.size() - 5) == ".json";
   }
 
-  // Pictures, sounds and fonts: a resource of the field's type, looked for in the game folder first.
-  // "sounds/hit.wav" and "sounds/hit" name the same resource.
+  // Pictures, sounds and fonts: a resource of the field's type, looked for in the game folder
+  // first. "sounds/hit.wav" and "sounds/hit" name the same resource.
   std::shared_ptr<DataAsset> LoadResource(std::string_view path, const ValueType& type) {
     if (auto registered = AssetLibrary::Find(std::string(path))) return registered;
     const auto& folders = Resources::Folders();
@@ -156,7 +156,7 @@ class FileBuild : public ReferenceResolver {
 
   std::string RequireString(const JsonValue& v, const std::string& place) const {
     if (!v.IsString()) Bad(place, std::string("expected a string, found ") + JsonKindName(v));
-    return Text(v);
+    return StringOf(v);
   }
   bool RequireBool(const JsonValue& v, const std::string& place) const {
     if (!v.IsBool()) Bad(place, std::string("expected true or false, found ") + JsonKindName(v));
@@ -212,7 +212,7 @@ class FileBuild : public ReferenceResolver {
     const JsonValue* components = nullptr;
     const JsonValue* children = nullptr;
     for (auto& member : json.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       const JsonValue& value = member.value;
       const std::string at = place + "." + key;
       if (key == "template") {
@@ -302,7 +302,7 @@ class FileBuild : public ReferenceResolver {
       }
       if (!component) component = &entity.AddComponent(*type);
       for (auto& member : json.GetObject()) {
-        const std::string key = Text(member.name);
+        const std::string key = StringOf(member.name);
         if (key == "type") continue;
         if (key == "enabled") {
           component->SetEnabled(RequireBool(member.value, named + ".enabled"));
@@ -317,7 +317,7 @@ class FileBuild : public ReferenceResolver {
   }
 
   void ReadField(Component& component, const JsonValue::Member& member, const std::string& place) {
-    const std::string key = Text(member.name);
+    const std::string key = StringOf(member.name);
     const TypeInfo& type = component.Type();
     void* where = nullptr;
     const FieldInfo* field =
@@ -396,7 +396,7 @@ class FileBuild : public ReferenceResolver {
       if (!json.HasMember("target")) Bad(at, "no \"target\"");
       if (!json.HasMember("operation")) Bad(at, "no \"operation\"");
       for (auto& member : json.GetObject()) {
-        const std::string key = Text(member.name);
+        const std::string key = StringOf(member.name);
         if (key != "target" && key != "component" && key != "operation" && key != "argument" &&
             key != "dynamic") {
           Bad(at, "\"" + key + "\": unknown key of a listener");
@@ -436,7 +436,7 @@ class FileBuild : public ReferenceResolver {
       Bad(place, std::string("expected an object, found ") + JsonKindName(json));
     if (!json.HasMember("kind")) Bad(place, "no \"kind\"");
     for (auto& member : json.GetObject()) {
-      const std::string key = Text(member.name);
+      const std::string key = StringOf(member.name);
       if (key != "kind" && key != "value" && key != "component") {
         Bad(place,
             "\"" + key + "\": unknown key of an argument (\"kind\", \"value\", \"component\")");

@@ -1,5 +1,7 @@
 #include "velmora/host/input/key_code.h"
 
+#include "velmora/host/reflection/enum_names.h"
+
 namespace Velmora {
 namespace {
 
@@ -30,4 +32,10 @@ KeyCode KeyCodeFromName(std::string_view name) {
   return KeyCode::None;
 }
 
+// Scene files may name keys as KeyCodeName writes them.
+static const bool kKeyNamesForFiles = [] {
+  EnumNames names;
+  for (const KeyName& k : kKeyNames) names.entries.push_back({k.name, static_cast<int64_t>(k.key)});
+  return EnumNameRegistry::Register(typeid(KeyCode), std::move(names));
+}();
 }  // namespace Velmora

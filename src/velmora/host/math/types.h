@@ -24,6 +24,14 @@ struct Color {
   static constexpr Color Black() { return {0.f, 0.f, 0.f, 1.f}; }
   static constexpr Color Red() { return {1.f, 0.f, 0.f, 1.f}; }
   static constexpr Color Clear() { return {0.f, 0.f, 0.f, 0.f}; }
+
+  // Component by component: a tint applied to a colour.
+  constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+  // From a at t = 0 to b at t = 1; t is not clamped.
+  static constexpr Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+  }
 };
 
 }  // namespace Velmora

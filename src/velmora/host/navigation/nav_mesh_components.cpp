@@ -1,6 +1,7 @@
 #include "velmora/host/navigation/nav_mesh_components.h"
 
 #include "velmora/host/navigation/navigation_mesh.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -50,4 +51,5 @@ VELMORA_REGISTER(NavMeshSurface);
 VELMORA_REGISTER(NavMeshObstacle);
 VELMORA_REGISTER(NavMeshSettings);
 
+VELMORA_ENUM_NAMES(NavMeshShape, Box, Mesh);
 }  // namespace Velmora

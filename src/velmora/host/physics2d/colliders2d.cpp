@@ -1,6 +1,7 @@
 #include "velmora/host/physics2d/colliders2d.h"
 
 #include "velmora/host/physics2d/backend/box2d_scene.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -56,4 +57,5 @@ VELMORA_REGISTER(BoxCollider2D);
 VELMORA_REGISTER(CircleCollider2D);
 VELMORA_REGISTER(CapsuleCollider2D);
 
+VELMORA_ENUM_NAMES(CapsuleDirection2D, Vertical, Horizontal);
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "velmora/host/physics2d/rigidbody2d.h"
 
 #include "velmora/host/physics2d/backend/box2d_scene.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -57,4 +58,5 @@ void Rigidbody2D::OnRetired() {
 
 VELMORA_REGISTER(Rigidbody2D);
 
+VELMORA_ENUM_NAMES(RigidbodyType2D, Dynamic, Kinematic, Static);
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "velmora/host/physics3d/colliders3d.h"
 
 #include "velmora/host/physics3d/backend/bullet_scene.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -80,4 +81,5 @@ VELMORA_REGISTER(SphereCollider3D);
 VELMORA_REGISTER(CapsuleCollider3D);
 VELMORA_REGISTER(MeshCollider3D);
 
+VELMORA_ENUM_NAMES(Axis3D, X, Y, Z);
 }  // namespace Velmora

@@ -28,6 +28,7 @@
 #include "velmora/host/core/type_name.h"
 #include "velmora/host/events/bound_event_base.h"
 #include "velmora/host/math/types.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_info.h"
 
 namespace Velmora {
@@ -117,6 +118,7 @@ struct ValueTraits<E> {
     ValueType t = MakeScalar<E>(ValueKind::Enum, TypeNameOf<E>());
     t.getEnum = [](const void* v) { return static_cast<int64_t>(*static_cast<const E*>(v)); };
     t.setEnum = [](void* v, int64_t n) { *static_cast<E*>(v) = static_cast<E>(n); };
+    t.enumNames = [] { return EnumNameRegistry::Find(typeid(E)); };
     return t;
   }
 };
@@ -313,6 +315,14 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& RunTime(std::string name, M C::*member) {
     return Add(std::move(name), member, false);
+  }
+
+  // For value-reference records: see ShortForm.
+  TypeBuilder& Short(std::string mode, int64_t constantMode, std::string constant,
+                     int64_t assetMode, std::string asset) {
+    info_.shortForm =
+        ShortForm{std::move(mode), constantMode, std::move(constant), assetMode, std::move(asset)};
+    return *this;
   }
 
   template <class C>

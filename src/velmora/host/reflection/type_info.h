@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "velmora/host/reflection/argument.h"
 
 namespace Velmora {
+
+struct EnumNames;
 
 class DataAsset;
 class BoundEventBase;
@@ -46,9 +49,10 @@ struct ValueType {
   ValueKind kind = ValueKind::Int;
   std::string name;
   void (*assign)(void* dst, const void* src) = nullptr;
-  // Enum
+  // Enum; enumNames answers null for an enum declared without names
   int64_t (*getEnum)(const void*) = nullptr;
   void (*setEnum)(void*, int64_t) = nullptr;
+  const EnumNames* (*enumNames)() = nullptr;
   // EntityRef / ComponentRef: setRef refuses (returns false) an object of the wrong type.
   ObjectId (*getRef)(const void*) = nullptr;
   bool (*setRef)(void*, ObjectId) = nullptr;
@@ -82,6 +86,17 @@ struct OperationInfo {
 
 enum class TypeCategory { Other, Entity, Component, Asset, Record };
 
+// The short forms of a value-reference record in files: a plain value sets `constant` and
+// switches `mode` (an int or bool field) to `constantMode`; `{"asset": path}` sets `asset` and
+// switches `mode` to `assetMode`.
+struct ShortForm {
+  std::string mode;
+  int64_t constantMode = 0;
+  std::string constant;
+  int64_t assetMode = 1;
+  std::string asset;
+};
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
@@ -93,6 +108,7 @@ struct TypeInfo {
   void (*destroyRecord)(void*) = nullptr;
   std::vector<FieldInfo> fields;  // this type's own, in declared order
   std::vector<OperationInfo> operations;
+  std::optional<ShortForm> shortForm;  // records only
 
   bool IsA(const TypeInfo& other) const;
   // Searches this type, then its bases.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -26,13 +27,6 @@ std::vector<Vector3> LineRenderer::WorldPoints() const {
 }
 
 namespace {
-
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Vector2 Perpendicular(Vector2 d) { return {-d.y, d.x}; }
 
@@ -92,7 +86,7 @@ void LineRenderer::Collect(WorldPass& pass) const {
     const Vector2 normal = Math::Normalize(a.normal + (b.normal - a.normal) * k);
     const float half = a.halfWidth + (b.halfWidth - a.halfWidth) * k;
     const float t = (a.along + (b.along - a.along) * k) / total;
-    const Color c = Multiply(Mix(startColor, endColor, t), tint);
+    const Color c = Color::Lerp(startColor, endColor, t) * tint;
     return DrawVertex{position + normal * half * side, c, {u, side > 0 ? 1.f : 0.f}};
   };
 
@@ -142,4 +136,5 @@ bool LineRenderer::WorldBounds(Bounds& out) const {
 
 VELMORA_REGISTER(LineRenderer);
 
+VELMORA_ENUM_NAMES(LineTextureMode, Stretch, Tile);
 }  // namespace Velmora

@@ -26,8 +26,6 @@ Material& MeshRenderer::OwnMaterial() {
 
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 const Material& DefaultMaterial() {
   static const std::shared_ptr<Material> material = std::make_shared<Material>();
   return *material;
@@ -67,7 +65,7 @@ void MeshRenderer::Collect(WorldPass& pass) const {
         Math::Normalize(Math::Cross(v[1].position - v[0].position, v[2].position - v[0].position));
     for (int k = 0; k < 3; ++k) {
       Color c = m.color;
-      if (hasColors) c = Multiply(c, mesh.colors[index[k]]);
+      if (hasColors) c = c * mesh.colors[index[k]];
       if (m.lit) {
         const Vector3 n = smooth ? Math::Normalize(normalToWorld * mesh.normals[index[k]]) : flat;
         const Color shade = pass.Light().Shade(n);

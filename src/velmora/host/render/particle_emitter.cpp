@@ -49,11 +49,6 @@ const Texture& Dot() {
   return *dot;
 }
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-
 }  // namespace
 
 std::mt19937& ParticleEmitter::Engine() {
@@ -134,7 +129,7 @@ void ParticleEmitter::Collect(WorldPass& pass) const {
   for (const Particle& p : particles_) {
     const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 1.f;
     const float half = (startSize + (endSize - startSize) * t) * 0.5f;
-    const Color c = Mix(startColor, endColor, t);
+    const Color c = Color::Lerp(startColor, endColor, t);
     Vector2 screen;
     float depth = 0;
     if (!pass.ToScreen(p.position, screen, depth)) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -83,4 +84,5 @@ void Texture::Fill(Color color) {
 
 VELMORA_REGISTER(Texture);
 
+VELMORA_ENUM_NAMES(TextureWrap, Clamp, Repeat);
 }  // namespace Velmora

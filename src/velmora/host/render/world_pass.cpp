@@ -56,10 +56,7 @@ V Mix(const V& a, const V& b, float t) {
   return a + (b - a) * t;
 }
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
+Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 }  // namespace
 

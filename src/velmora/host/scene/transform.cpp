@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora {
@@ -101,4 +102,5 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
   if (Math::SqrMagnitude(direction) > 0) SetRotation(Math::LookRotation(direction, up));
 }
 
+VELMORA_ENUM_NAMES(Space, World, Self);
 }  // namespace Velmora

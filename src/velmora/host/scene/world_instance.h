@@ -25,8 +25,11 @@ class WorldInstance {
 
   Handle<T> Current() const {
     World* world = World::Current();
-    if (!world) return {};
-    auto& ids = world->State<WorldInstances>().ids;
+    return world ? In(*world) : Handle<T>();
+  }
+  // The instance of a given world, whichever world is current.
+  Handle<T> In(World& world) const {
+    auto& ids = world.State<WorldInstances>().ids;
     auto it = ids.find(std::type_index(typeid(T)));
     return it == ids.end() ? Handle<T>() : Handle<T>::FromId(it->second);
   }
@@ -43,7 +46,12 @@ class WorldInstance {
     Set(handle.Id());
     return *this;
   }
-  WorldInstance& operator=(T& object) { return *this = Handle<T>(object); }
+  // The object's own world takes it, whichever world is current.
+  WorldInstance& operator=(T& object) {
+    object.GetWorld().template State<WorldInstances>().ids[std::type_index(typeid(T))] =
+        static_cast<const Object&>(object).Id();
+    return *this;
+  }
   WorldInstance& operator=(std::nullptr_t) {
     Set(ObjectId{});
     return *this;
@@ -56,6 +64,44 @@ class WorldInstance {
     if (!world) throw Fault("no world to hold the " + TypeNameOf<T>() + " instance");
     world->State<WorldInstances>().ids[std::type_index(typeid(T))] = id;
   }
+};
+
+// A role that a component of an upper layer takes on for its world, named by an interface a lower
+// layer declares and calls (where a character's heal number goes, say). Reading a role nobody
+// holds throws MissingReference naming `kRoleName`, as reading a missing manager does.
+template <class I>
+class WorldRole {
+ public:
+  explicit WorldRole(const char* name) : name_(name) {}
+  WorldRole(const WorldRole&) = delete;
+  WorldRole& operator=(const WorldRole&) = delete;
+
+  I* TryGet() const {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    auto& ids = world->State<WorldInstances>().ids;
+    auto it = ids.find(std::type_index(typeid(I)));
+    if (it == ids.end()) return nullptr;
+    return dynamic_cast<I*>(ObjectRegistry::Find(it->second));
+  }
+  I& Get() const {
+    I* role = TryGet();
+    if (!role) throw MissingReference(name_);
+    return *role;
+  }
+  I* operator->() const { return &Get(); }
+  explicit operator bool() const { return TryGet() != nullptr; }
+
+  // `holder` implements I; it holds the role until another takes it or it is destroyed.
+  template <class C>
+  void Take(C& holder) {
+    static_assert(std::is_base_of_v<I, C> && std::is_base_of_v<Object, C>);
+    holder.GetWorld().template State<WorldInstances>().ids[std::type_index(typeid(I))] =
+        static_cast<const Object&>(holder).Id();
+  }
+
+ private:
+  const char* name_;
 };
 
 }  // namespace Velmora

@@ -1,5 +1,8 @@
 #include "velmora/host/tween/ease.h"
 
+#include "velmora/host/reflection/enum_names.h"
+#include "velmora/host/tween/tween_options.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -123,4 +126,19 @@ const char* EaseKindName(EaseKind kind) {
   return i < sizeof kNames / sizeof kNames[0] ? kNames[i] : "?";
 }
 
+VELMORA_ENUM_NAMES(LoopKind, None, Restart, PingPong);
+
+// Linear, then In, Out and InOut of each family, in the enum's order.
+static const bool kEaseNames = [] {
+  EnumNames names;
+  names.entries.push_back({"Linear", 0});
+  int64_t value = 1;
+  for (const char* family :
+       {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Back", "Elastic", "Bounce"}) {
+    for (const char* way : {"In", "Out", "InOut"}) {
+      names.entries.push_back({std::string(way) + family, value++});
+    }
+  }
+  return EnumNameRegistry::Register(typeid(EaseKind), std::move(names));
+}();
 }  // namespace Velmora

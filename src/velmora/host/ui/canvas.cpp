@@ -4,12 +4,14 @@
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/canvas_list.h"
 #include "velmora/host/ui/event_system.h"
+#include "velmora/host/ui/interface_layout.h"
 
 namespace Velmora {
 
 void Canvas::OnEnable() {
   GetWorld().GetService<CanvasList>().Add(*this);
-  // An interface needs its pointer events from the first frame on.
+  // An interface needs its layout and pointer events from the first frame on.
+  GetWorld().GetService<InterfaceLayout>();
   GetWorld().GetService<EventSystem>();
 }
 

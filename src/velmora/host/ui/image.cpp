@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/ui/rect_transform.h"
@@ -137,4 +138,6 @@ void Image::PaintRadial(UiPaint& paint, Vector2 min, Vector2 max, float amount) 
 
 VELMORA_REGISTER(Image);
 
+VELMORA_ENUM_NAMES(ImageType, Simple, Sliced, Filled);
+VELMORA_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360);
 }  // namespace Velmora

@@ -21,6 +21,27 @@ bool ScreenQuad::Contains(Vector2 p) const {
   return sign != 0;
 }
 
+void RectTransform::AnchorAt(Vector2 point, Vector2 offset) {
+  anchored = true;
+  anchorMin = anchorMax = pivot = point;
+  anchoredPosition = offset;
+}
+
+void RectTransform::Place(Vector2 parentMin, Vector2 parentSize) {
+  if (!anchored) return;
+  Transform& transform = GetTransform();
+  const Vector3 local = transform.LocalPosition();
+  // A move made by code since the last placing shifts the anchored position with it.
+  if (placed_) anchoredPosition += Vector2{local.x, local.y} - lastLocal_;
+  const Vector2 low = parentMin + anchorMin * parentSize;
+  const Vector2 high = parentMin + anchorMax * parentSize;
+  rect_ = glm::max((high - low) + size, Vector2{0, 0});  // never inside out
+  const Vector2 at = low + (high - low) * pivot + anchoredPosition;
+  transform.SetLocalPosition({at.x, at.y, local.z});
+  lastLocal_ = at;
+  placed_ = true;
+}
+
 void ElementLocalRect(const Entity& element, Vector2& min, Vector2& max) {
   if (const auto* rt = element.GetComponent<RectTransform>()) {
     min = rt->LocalMin();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/scene/entity.h"
@@ -56,4 +57,8 @@ void Text::Paint(UiPaint& paint) const {
 
 VELMORA_REGISTER(Text);
 
+VELMORA_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+                   MiddleRight, LowerLeft, LowerCenter, LowerRight);
+VELMORA_ENUM_NAMES(HorizontalWrapMode, Wrap, Overflow);
+VELMORA_ENUM_NAMES(VerticalWrapMode, Truncate, Overflow);
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/canvas_list.h"
 #include "velmora/host/ui/graphic.h"
+#include "velmora/host/ui/interface_layout.h"
 #include "velmora/host/ui/shadow.h"
 
 namespace Velmora {
@@ -12,6 +13,8 @@ namespace {
 void PaintInterface(World& world, DrawList& list, int, int) {
   const CanvasList* canvases = world.FindService<CanvasList>();
   if (!canvases) return;
+  // Elements made or moved by this frame's hooks are drawn where the layout puts them.
+  if (auto* layout = world.FindService<InterfaceLayout>()) layout->LayOut();
   canvases->ForEachElement([&](Entity& e, const GroupEffect& effect) {
     if (effect.alpha <= 0) return;
     const auto graphics = e.GetComponents<Graphic>();

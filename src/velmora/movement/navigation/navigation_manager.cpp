@@ -1,10 +1,10 @@
 #include "velmora/movement/navigation/navigation_manager.h"
 
 #include "velmora/core/managers/keep_alive.h"
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

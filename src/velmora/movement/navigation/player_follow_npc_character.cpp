@@ -1,10 +1,10 @@
 #include "velmora/movement/navigation/player_follow_npc_character.h"
 
-#include "velmora/heroes/current_hero.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/movement/navigation/run_towards.h"
+#include "velmora/progression/game/current_hero.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 #include "velmora/core/events/watchers/if_all_child_objects_dead.h"
 
-#include "velmora/combat/character/base_character.h"
+#include "velmora/core/events/character_signals.h"
 #include "velmora/core/events/watchers/child_check_throttle.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -21,9 +21,9 @@ void IfAllChildObjectsDead::OnFrame() {
 void IfAllChildObjectsDead::Check() {
   const Entity& self = GetEntity();
   for (size_t i = 0; i < self.ChildCount(); ++i) {
-    const BaseCharacter* character = self.Child(i).GetComponent<BaseCharacter>();
+    const ICharacterSignals* character = self.Child(i).GetComponent<ICharacterSignals>();
     if (!character) throw MissingReference("BaseCharacter");
-    if (character->_isAlive) return;
+    if (character->IsAlive()) return;
   }
   _OnAllDeactivated.Invoke();
 }
