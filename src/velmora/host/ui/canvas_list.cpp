@@ -57,6 +57,19 @@ void Walk(Entity& e, GroupEffect inherited,
 
 }  // namespace
 
+void CanvasList::ForEachCanvas(const std::function<void(Canvas&)>& visit) const {
+  std::vector<Canvas*> order = walking_ > 0 ? std::vector<Canvas*>() : std::move(walkOrder_);
+  Order(order);
+  ++walking_;
+  try {
+    for (Canvas* c : order) visit(*c);
+  } catch (...) {
+    --walking_;
+    throw;
+  }
+  if (--walking_ == 0) walkOrder_ = std::move(order);
+}
+
 void CanvasList::ForEachElement(
     const std::function<void(Entity&, const GroupEffect&)>& visit) const {
   std::vector<Canvas*> order = walking_ > 0 ? std::vector<Canvas*>() : std::move(walkOrder_);
