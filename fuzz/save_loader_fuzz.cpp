@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_storage.h"
 #include "velmora/core/save/game_data.h"
 #include "velmora/host/assets/data_asset.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world.h"
 
 namespace Velmora {
 namespace {
@@ -91,6 +93,10 @@ void RoundTrip(std::string_view text) {
 }  // namespace Velmora
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Velmora::Fuzzing::ScratchFolder();  // nothing may reach the per-user data folder
+  // Asset links resolve through a world's asset library: one world serves the whole run.
+  static Velmora::World* const world = new Velmora::World();
+  (void)world;
   Velmora::AssetLibrary::Register("values/link.json", std::make_shared<Velmora::Link>());
   return 0;
 }

@@ -1,5 +1,7 @@
 // Scene files from arbitrary bytes: a load either builds the scene or fails with one error and
 // leaves no entity behind; it never crashes. What loads, written and loaded again, writes the same.
+// The game folder holds the samples' templates and assets (so seeds made from the samples' scenes
+// get past the loader) and a few files of its own; saves go to the run's own storage folder.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_storage.h"
 #include "velmora/host/events/bound_event.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/scene_files.h"
@@ -105,8 +108,19 @@ void WriteFile(const std::string& relative, const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace Velmora;
-  g_folder = (std::filesystem::temp_directory_path() / ("velmora-fuzz-" + std::to_string(getpid())))
-                 .string();
+  namespace fs = std::filesystem;
+  g_folder = Fuzzing::ScratchFolder() + "/game";
+  // Everything the samples' scenes name, without their scenes, recordings and tools.
+  std::error_code ec;
+  for (const auto& game : fs::directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "games", ec)) {
+    for (const auto& part : fs::directory_iterator(game.path(), ec)) {
+      const std::string name = part.path().filename().string();
+      if (!part.is_directory() || name == "scenes" || name == "input" || name == "tools") continue;
+      std::error_code copyError;
+      fs::copy(part.path(), fs::path(g_folder) / name,
+               fs::copy_options::recursive | fs::copy_options::skip_existing, copyError);
+    }
+  }
   // A small game folder for the links the inputs may name.
   WriteFile("values/a.json",
             R"({"type": "FuzzValue", "fields": {"_Value": 1, "_Next": "values/b.json"}})");

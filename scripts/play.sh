@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the release preset and plays a game folder or scene file with velmora-play.
+# Builds the player of the release preset (only it: no tests, no benchmarks) and plays a game
+# folder or scene file with velmora-play.
 #
 #   scripts/play.sh [PATH] [player options]
 #
 # PATH defaults to the default sample (games/rpg, or games/hello when there is no rpg sample).
 # Options go to the player unchanged, e.g. scripts/play.sh games/rpg --frames 600 --seed 7.
 # Without a display (DISPLAY and WAYLAND_DISPLAY unset) it plays headless; without a sound
-# device (/dev/snd) it uses SDL's dummy audio driver.
+# device (/dev/snd) it uses SDL's dummy audio driver. Exits 2 when PATH does not exist, and
+# otherwise with the player's own code.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [[ "${1:-}" == -h || "${1:-}" == --help ]]; then
-  sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
   exit 0
 fi
 
@@ -27,11 +29,11 @@ else
 fi
 if [[ ! -e "$game" ]]; then
   echo "play: no game or scene at '$game'" >&2
-  exit 1
+  exit 2
 fi
 
 "$root/scripts/setup.sh"
-VELMORA_SETUP_DONE=1 "$root/scripts/build.sh" release
+VELMORA_SETUP_DONE=1 "$root/scripts/build.sh" release --target velmora-play
 
 player_args=("$@")
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -1,12 +1,18 @@
 // velmora-play: plays a scene file or a game folder headless and reports what happened.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "player_options.h"
 #include "player_session.h"
+#include "velmora/host/format/printable_text.h"
+#include "velmora/host/storage/storage.h"
 
 namespace {
 
@@ -27,11 +33,16 @@ int main(int argc, char** argv) {
   try {
     options = ParsePlayerOptions(argc, argv);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "velmora-play: %s (%s)\n", e.what(), kPlayerUsage);
+    std::fprintf(stderr, "velmora-play: %s (%s)\n", PrintableText(e.what()).c_str(), kPlayerUsage);
     return 2;
   }
   if (options.help) {
-    std::printf("%s\n", kPlayerUsage);
+    std::printf("%s\n%s\n", kPlayerUsage, kPlayerOptionsHelp);
+    return 0;
+  }
+  if (options.printDataDir) {
+    if (!options.dataDir.empty()) Storage::SetFolder(options.dataDir);
+    std::printf("%s\n", Storage::Folder().c_str());
     return 0;
   }
   PlayerSession session(options);
@@ -39,15 +50,21 @@ int main(int argc, char** argv) {
     session.Load();
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "velmora-play: %s\n", e.what());
+    std::fprintf(stderr, "velmora-play: %s\n", PrintableText(e.what()).c_str());
     return 2;
   }
   try {
     std::printf("%s\n", session.Run().c_str());
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "velmora-play: stopped: %s\n", e.what());
+    std::fprintf(stderr, "velmora-play: stopped: %s\n", PrintableText(e.what()).c_str());
     return 1;
   }
-  return 0;
+  std::vector<std::string> problems = session.Finish();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    problems.push_back(std::string("could not write to standard output: ") + std::strerror(errno));
+  }
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "velmora-play: %s\n", problem.c_str());
+  return problems.empty() ? 0 : 1;
 }

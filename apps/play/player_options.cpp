@@ -9,7 +9,26 @@ namespace Velmora {
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
-    "[--screenshot-every N DIR]";
+    "[--screenshot-every N DIR] | velmora-play --print-data-dir [--data-dir DIR]";
+
+const char* const kPlayerOptionsHelp =
+    "  PATH                     a game folder (its game.json names the first scene) or a scene "
+    "file\n"
+    "  --headless               no window (the default without a display)\n"
+    "  --frames N               stop after N frames (default 600 headless; a window plays until "
+    "closed)\n"
+    "  --delta SECONDS          the fixed time of every headless frame (default 1/60)\n"
+    "  --seed N                 seed of the shared random source (default 24301, 0x5eed)\n"
+    "  --data-dir DIR           the folder for save files (default: the per-user data folder)\n"
+    "  --log FILE               the debug log goes to FILE instead of standard output\n"
+    "  --input FILE             replay a recorded input file, its frame deltas too (a --delta\n"
+    "                           that differs from the recorded ones is refused)\n"
+    "  --record FILE            record the input of this run\n"
+    "  --screenshot FILE        save the last frame as PNG (only that frame is drawn headless)\n"
+    "  --screenshot-every N DIR save every N-th frame as DIR/frame-NNNNNN.png\n"
+    "  --print-data-dir         print the folder save files go to, and stop\n"
+    "Exit codes: 0 done; 1 stopped, or saves or the log could not be written; 2 bad command line,\n"
+    "PATH, file or data folder.";
 
 namespace {
 
@@ -37,6 +56,8 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--print-data-dir") {
+      options.printDataDir = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {
@@ -48,6 +69,7 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       if (!(options.delta > 0) || !std::isfinite(options.delta)) {
         throw UsageError("--delta needs a positive number of seconds");
       }
+      options.deltaGiven = true;
     } else if (arg == "--seed") {
       options.seed = ParseNumber<uint64_t>(arg, value());
     } else if (arg == "--data-dir") {
@@ -79,7 +101,8 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       havePath = true;
     }
   }
-  if (!havePath && !options.help) throw UsageError("no PATH: give a scene file or a game folder");
+  if (!havePath && !options.help && !options.printDataDir)
+    throw UsageError("no PATH: give a scene file or a game folder");
   return options;
 }
 

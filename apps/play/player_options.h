@@ -3,6 +3,7 @@
 //   velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] [--data-dir DIR]
 //                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
 //                [--screenshot-every N DIR]
+//   velmora-play --print-data-dir [--data-dir DIR]
 // With a display and without --headless it opens a window and plays until the window closes (or
 // for --frames N, when given).
 #include <cstdint>
@@ -18,16 +19,21 @@ struct PlayerOptions {
   int64_t frames = 600;
   bool framesGiven = false;
   float delta = 1.f / 60.f;  // seconds per frame, fixed
-  std::optional<uint64_t> seed;
-  std::string dataDir;          // the storage folder; the per-user folder when empty
-  std::string logFile;          // the debug log; standard output when empty
-  std::string inputFile;        // a recorded input file to replay
-  std::string recordFile;       // where to record the input this run takes in
-  std::string screenshotFile;   // the last frame, as PNG
-  int64_t screenshotEvery = 0;  // with screenshotDir: every N frames
+  bool deltaGiven = false;
+  std::optional<uint64_t> seed;  // the random source's own default (kDefaultSeed) when not given
+  std::string dataDir;           // the storage folder; the per-user folder when empty
+  std::string logFile;           // the debug log; standard output when empty
+  std::string inputFile;         // a recorded input file to replay
+  std::string recordFile;        // where to record the input this run takes in
+  std::string screenshotFile;    // the last frame, as PNG
+  int64_t screenshotEvery = 0;   // with screenshotDir: every N frames
   std::string screenshotDir;
   bool help = false;
+  bool printDataDir = false;  // print the storage folder the run would use, and stop
 };
+
+// The shared random source's seed when --seed is not given (Random's default).
+constexpr uint64_t kDefaultSeed = 0x5eed;
 
 class UsageError : public std::runtime_error {
  public:
@@ -35,6 +41,7 @@ class UsageError : public std::runtime_error {
 };
 
 extern const char* const kPlayerUsage;
+extern const char* const kPlayerOptionsHelp;  // --help: one line per option, defaults, exit codes
 
 // Throws UsageError with one line saying what is wrong.
 PlayerOptions ParsePlayerOptions(int argc, const char* const* argv);

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "velmora/core/save/save_status.h"
 #include "velmora/host/app/application.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/format/number_format.h"
+#include "velmora/host/format/printable_text.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/resources/resources.h"
@@ -42,8 +44,36 @@ PlayerSession::~PlayerSession() {
 }
 
 void PlayerSession::WriteLine(const std::string& line) {
-  std::fputs(line.c_str(), log_);
+  if (!log_) return;
+  if (held_) {
+    held_->push_back(line);
+    return;
+  }
+  // Names and text from game files may hold anything; the terminal gets them quoted.
+  std::fputs(PrintableText(line).c_str(), log_);
   std::fputc('\n', log_);
+}
+
+// Outputs that would otherwise fail only after the whole run.
+void PlayerSession::CheckOutputs() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!options_.screenshotFile.empty()) {
+    const fs::path parent = fs::path(options_.screenshotFile).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+      throw Fault("--screenshot: no folder \"" + parent.string() + "\" for \"" +
+                  options_.screenshotFile + "\"");
+    }
+    if (fs::is_directory(options_.screenshotFile, ec)) {
+      throw Fault("--screenshot: \"" + options_.screenshotFile + "\" is a folder, not a file");
+    }
+  }
+  if (options_.screenshotEvery > 0) {
+    fs::create_directories(options_.screenshotDir, ec);
+    if (!fs::is_directory(options_.screenshotDir, ec)) {
+      throw Fault("--screenshot-every: cannot make the folder \"" + options_.screenshotDir + "\"");
+    }
+  }
 }
 
 void PlayerSession::Load() {
@@ -54,19 +84,35 @@ void PlayerSession::Load() {
       throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
     }
   }
-  // Before the first scene: its create hooks may already read saves.
+  CheckOutputs();
+  // Before the first scene: its create hooks may already read saves. A folder that cannot take a
+  // save stops the run here rather than failing every autosave.
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
+  const int stale = Storage::Prepare();
   const GameFolder game = GameFolder::Open(options_.path);
 
   world_ = std::make_unique<World>();
   Resources::AddFolder(game.Root());
   if (options_.seed) world_->GetRandom().Seed(*options_.seed);
   world_->GetLog().SetMemoryLimit(kLogMemory);
+  held_.emplace();
   world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+  if (stale > 0) {
+    world_->GetLog().Info("removed " + std::to_string(stale) +
+                          " temporary file(s) that interrupted saves left in " + Storage::Folder());
+  }
   // Input before the first scene, so its hooks already see the replayed state.
   auto& input = world_->GetService<Input>();
   if (!options_.inputFile.empty()) {
     recording_ = InputRecording::Load(options_.inputFile);
+    // The recorded deltas drive the replay; a different --delta would be silently ignored.
+    for (const auto& [frame, recorded] : recording_->Deltas()) {
+      if (options_.deltaGiven && recorded != options_.delta) {
+        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
+                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
+                    " s; leave --delta out");
+      }
+    }
     input.Replay(*recording_);
   }
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
@@ -74,11 +120,20 @@ void PlayerSession::Load() {
   if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
     renderer_ = &world_->GetService<Renderer>();
+    // Headless, only the frames that are saved are drawn.
+    renderer_->SetDrawing(window_ != nullptr);
   }
-  if (options_.screenshotEvery > 0) std::filesystem::create_directories(options_.screenshotDir);
   files_ = game.Register(*world_);
   world_->LoadSceneNow(game.FirstScene());
   if (!files_->LastError().empty()) throw Fault(files_->LastError());
+  std::vector<std::string> lines = std::move(*held_);
+  held_.reset();
+  for (const std::string& line : lines) WriteLine(line);
+}
+
+bool PlayerSession::SavesFrame(int64_t frame) const {
+  if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) return true;
+  return !options_.screenshotFile.empty() && frame + 1 == options_.frames;
 }
 
 float PlayerSession::NextDelta(int64_t frame) {
@@ -103,6 +158,7 @@ std::string PlayerSession::Run() {
   // Headless runs the given frames; a window plays until it closes, unless --frames was given.
   const bool bounded = !window_ || options_.framesGiven;
   lastFrame_ = std::chrono::steady_clock::now();
+  bool drawnLast = false;
   for (int64_t frame = 0; !bounded || frame < options_.frames; ++frame) {
     const float delta = NextDelta(frame);
     if (window_) {
@@ -111,6 +167,8 @@ std::string PlayerSession::Run() {
     }
     world_->Step(delta);
     if (window_) window_->Present(*renderer_);
+    drawnLast = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
+    if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
     if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {
       char name[32];
       std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame + 1));
@@ -118,16 +176,42 @@ std::string PlayerSession::Run() {
     }
     if (world_->GetService<Application>().QuitRequested()) break;
   }
-  if (!options_.screenshotFile.empty()) renderer_->SaveScreenshot(options_.screenshotFile);
+  if (!options_.screenshotFile.empty()) {
+    // A run that ended early (or ran no frame) draws the world as it stands.
+    if (!drawnLast) renderer_->Draw();
+    renderer_->SaveScreenshot(options_.screenshotFile);
+  }
   const Time& time = world_->GetTime();
+  const long long failedSaves = world_->State<SaveStatus>().FailedWrites();
   const std::string summary =
       "frames " + FormatNumber(static_cast<long long>(time.FrameCount())) + ", simulated " +
       FormatNumber(time.UnscaledTimeSinceStart()) + " s, live entities " +
       FormatNumber(static_cast<long long>(world_->LiveEntityCount())) + ", faults " +
-      FormatNumber(static_cast<long long>(world_->GetLog().FaultCount()));
+      FormatNumber(static_cast<long long>(world_->GetLog().FaultCount())) +
+      (failedSaves > 0 ? ", saves failed " + FormatNumber(failedSaves) : "");
   if (log_ != stdout) WriteLine(summary);
   std::fflush(log_);
   return summary;
+}
+
+std::vector<std::string> PlayerSession::Finish() {
+  std::vector<std::string> problems;
+  if (const long long failed = world_->State<SaveStatus>().FailedWrites(); failed > 0) {
+    problems.push_back(std::to_string(failed) + " save(s) could not be written to " +
+                       Storage::Folder());
+  }
+  world_.reset();  // its teardown hooks may still log
+  if (log_ && log_ != stdout) {
+    const bool ok = std::fflush(log_) == 0 && !std::ferror(log_);
+    const int error = errno;
+    const bool closed = std::fclose(log_) == 0;
+    log_ = nullptr;
+    if (!ok || !closed) {
+      problems.push_back("could not write the log \"" + options_.logFile +
+                         "\": " + std::strerror(ok ? errno : error));
+    }
+  }
+  return problems;
 }
 
 }  // namespace Velmora

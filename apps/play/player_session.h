@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "player_options.h"
 #include "velmora/host/files/scene_files.h"
@@ -28,6 +29,9 @@ class PlayerSession {
   void Load();
   // Steps the frames at the fixed delta and returns the summary line.
   std::string Run();
+  // After Run: what went wrong without stopping the run (saves that failed, a log that could not
+  // be written), one message each; empty when all went well.
+  std::vector<std::string> Finish();
 
   World& GetWorld() { return *world_; }
   const PlayerOptions& Options() const { return options_; }
@@ -35,6 +39,8 @@ class PlayerSession {
  private:
   void WriteLine(const std::string& line);
   float NextDelta(int64_t frame);
+  void CheckOutputs() const;
+  bool SavesFrame(int64_t frame) const;
 
   PlayerOptions options_;
   std::unique_ptr<World> world_;
@@ -44,6 +50,8 @@ class PlayerSession {
   Renderer* renderer_ = nullptr;  // a service of world_, when frames are drawn
   std::chrono::steady_clock::time_point lastFrame_;
   std::FILE* log_ = stdout;
+  // While the first scene loads, lines wait here: a load that fails shows only its one message.
+  std::optional<std::vector<std::string>> held_;
 };
 
 }  // namespace Velmora

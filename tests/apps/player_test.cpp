@@ -2,9 +2,11 @@
 // 2 for a bad PATH, option or file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/storage/temp_folder.h"
 
@@ -22,10 +24,15 @@ struct Outcome {
   std::string err;
 };
 
+// Every run gets a data folder of its own unless the arguments name one: tests never touch the
+// per-user folder.
 Outcome Play(const TempFolder& scratch, const std::string& arguments) {
   const std::string out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-  const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' " + arguments + " >'" +
-                              out + "' 2>'" + err + "' </dev/null";
+  const std::string data = arguments.find("--data-dir") == std::string::npos
+                               ? "--data-dir '" + (scratch / "data") + "' "
+                               : "";
+  const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' " + data + arguments +
+                              " >'" + out + "' 2>'" + err + "' </dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(out),
           TempFolder::Read(err)};
@@ -63,6 +70,7 @@ TEST_F(PlayerBinary, PlaysALoneSceneFileAndWritesTheLogToAFile) {
 }
 
 TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
+  const std::string input = game.Write("play.input", "velmora-input 1\n0 delta 0.02\n");
   const std::pair<std::string, std::string> cases[] = {
       {"", "no PATH"},
       {"'" + game.Path() + "' --frames", "--frames needs a value"},
@@ -75,6 +83,14 @@ TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
       {"'" + (game / "missing") + "'", "no such file or folder"},
       {"'" + scratch.Path() + "'", "a game folder needs a game.json"},
       {"'" + game.Path() + "' --log '" + (game / "no/such/dir/log") + "'", "cannot write the log"},
+      // Outputs and the data folder are checked before the first frame.
+      {"'" + game.Path() + "' --screenshot '" + (game / "no/such/dir/shot.png") + "'",
+       "--screenshot: no folder"},
+      {"'" + game.Path() + "' --data-dir '" + (game / "game.json") + "'",
+       "the data folder \"" + (game / "game.json") + "\" cannot be made"},
+      {"'" + game.Path() + "' --data-dir '" + (game / "game.json/saves") + "'", "cannot be made"},
+      {"'" + game.Path() + "' --input '" + game.Path() + "'", "is a folder, not an input file"},
+      {"'" + game.Path() + "' --delta 0.1 --input '" + input + "'", "--delta and --input disagree"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Play(scratch, arguments);
@@ -94,6 +110,55 @@ TEST_F(PlayerBinary, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
   EXPECT_EQ(run.err,
             "velmora-play: scenes/main.json: entities[1].components[0] \"Healt\": unknown "
             "component type\n");
+  EXPECT_EQ(run.out, "");  // the one message, not the log's copy of it too
+}
+
+TEST_F(PlayerBinary, GameFileAndAssetMistakesAreNamedForWhatTheyAre) {
+  const std::pair<std::string, std::string> games[] = {
+      {", {}", "game.json: line 1, column 1: expected a JSON value"},
+      {R"({"firstScene": "Main", "scenes": {}})", "game.json: scenes: lists no scene"},
+      {R"({"firstScene": "Main"})", "game.json: no \"scenes\""},
+  };
+  for (const auto& [text, message] : games) {
+    game.Write("game.json", text);
+    const Outcome run = Play(scratch, "'" + game.Path() + "'");
+    EXPECT_EQ(run.code, 2) << text;
+    EXPECT_THAT(run.err, HasSubstr(message)) << text;
+  }
+  game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
+  game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
+      {"type": "GameData", "fields": {"_Data": {"_FloatList": [
+        {"name": "volume", "scriptable": "values/pipe.json"}]}}}]}]})");
+  std::filesystem::create_directories(game / "values");
+  ASSERT_EQ(::mkfifo((game / "values/pipe.json").c_str(), 0600), 0);
+  const Outcome run = Play(scratch, "'" + game.Path() + "'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_THAT(run.err, HasSubstr("values/pipe.json: is not a regular file"));
+}
+
+TEST_F(PlayerBinary, TextFromFilesIsShownQuotedAndBadEntityNamesAreRefused) {
+  game.Write("scenes/main.json",
+             "{\"entities\": [{\"name\": \"A\"}, {\"name\": \"B\\u001b[2J\xff\"}]}");
+  const Outcome run = Play(scratch, "'" + game.Path() + "'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err,
+            "velmora-play: scenes/main.json: entities[1].name: \"B\\x1b[2J\\xff\" is not valid "
+            "UTF-8 text\n");
+}
+
+TEST_F(PlayerBinary, ALogThatCannotBeWrittenIsReportedAndFailsTheRun) {
+  const Outcome run = Play(scratch, "'" + game.Path() + "' --frames 3 --log /dev/full");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err,
+            "velmora-play: could not write the log \"/dev/full\": No space left on device\n");
+  EXPECT_EQ(run.out, "frames 3, simulated 0.05 s, live entities 3, faults 0\n");
+}
+
+TEST_F(PlayerBinary, PrintsTheDataFolderItWouldUse) {
+  const Outcome run = Play(scratch, "--print-data-dir --data-dir '" + (scratch / "saves") + "'");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, scratch / "saves" + "\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "saves"));  // only printed
 }
 
 TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
@@ -120,6 +185,33 @@ TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
   EXPECT_EQ(TempFolder::Read(data / "Settings.json"),
             R"({"_StringList":[],"_FloatList":[{"name":"volume","value":0.5,"defaultValue":0.5,)"
             R"("scriptable":"values/volume.json"}],"_IntList":[],"_BoolList":[]})");
+}
+
+// A save that cannot be written during play (its name is taken by a folder): one report, retries at
+// the store's own interval, a summary that says so, and exit code 1. Files that interrupted saves
+// left behind are cleared at start.
+TEST_F(PlayerBinary, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsTheRun) {
+  game.Write("values/volume.json", R"({"type": "FloatVariable", "fields": {"Value": 0.25}})");
+  game.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
+      {"type": "GameData", "fields": {
+        "_SaveFileName": "Settings",
+        "_Data": {"_FloatList": [{"name": "volume", "defaultValue": 0.5,
+                                  "scriptable": "values/volume.json"}]},
+        "_AutoSaveLoad": {"IsConstant": true, "Constance": true},
+        "_AutoSaveInterval": {"Mode": 0, "FloatValue": 10}}}]}]})");
+  TempFolder data(false);
+  data.Write("Settings.json/taken", "");
+  data.Write("Settings.json.tmp-999999999-4", "{}");  // no such process
+  const Outcome run =
+      Play(scratch, "'" + game.Path() + "' --frames 1300 --data-dir '" + data.Path() + "'");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("removed 1 temporary file(s)"));
+  EXPECT_THAT(run.out, HasSubstr("error: save \"Settings\" failed: could not replace"));
+  EXPECT_THAT(run.out, EndsWith("frames 1300, simulated 21.66667 s, live entities 1, faults 1, "
+                                "saves failed 3\n"));
+  EXPECT_EQ(run.err, "velmora-play: 3 save(s) could not be written to " + data.Path() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "Settings.json.tmp-999999999-4"));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/storage/temp_folder.h"
+#include "velmora/core/save/save_status.h"
 #include "velmora/host/testing/test_world.h"
 
 namespace Velmora {
@@ -48,13 +51,27 @@ TEST(SaveLoad, WithoutAWorldTheLineGoesToStandardError) {
             "Save complete " + folder.Path() + "/Loose.json\n");
 }
 
-TEST(SaveLoad, FailedWriteLogsNothing) {
+// A failing save is reported once while it keeps failing, never as "Save complete", and counted;
+// the write that works again says so.
+TEST(SaveLoad, AFailingWriteIsReportedOnceAndCountedAndARefusedNameLogsNothing) {
   TempFolder folder;
   TestWorld t;
-  folder.Write("Busy.json/inside", "");
-  EXPECT_THROW(SaveLoad::Save(Progress{}, "Busy"), Fault);
   EXPECT_THROW(SaveLoad::Save(Progress{}, "../Escape"), Fault);
   EXPECT_TRUE(t.LogLines().empty());
+
+  folder.Write("Busy.json/inside", "");
+  EXPECT_THROW(SaveLoad::Save(Progress{}, "Busy"), StorageFault);
+  EXPECT_FALSE(SaveLoad::TrySave(Progress{}, "Busy"));
+  EXPECT_FALSE(SaveLoad::TrySave(Progress{}, "Busy"));
+  EXPECT_THAT(t.LogLines(), ElementsAre(HasSubstr("save \"Busy\" failed: could not replace")));
+  EXPECT_EQ(t->State<SaveStatus>().FailedWrites(), 3);
+  EXPECT_EQ(t->GetLog().FaultCount(), 1u);  // the one report
+
+  std::filesystem::remove_all(folder / "Busy.json");
+  EXPECT_TRUE(SaveLoad::TrySave(Progress{}, "Busy"));
+  EXPECT_THAT(t.LogLines(), ElementsAre(HasSubstr("failed"), HasSubstr("Save complete"),
+                                        HasSubstr("save \"Busy\" works again")));
+  EXPECT_FALSE(t->State<SaveStatus>().Failing("Busy"));
 }
 
 TEST(SaveLoad, DamagedOrMissingFilesFaultAndCanBeMovedAside) {

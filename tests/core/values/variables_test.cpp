@@ -16,6 +16,7 @@
 #include "velmora/core/values/int_variable.h"
 #include "velmora/core/values/string_variable.h"
 #include "velmora/core/values/transform_variable.h"
+#include "velmora/core/values/value_reading.h"
 #include "velmora/core/values/vector3_reference.h"
 #include "velmora/core/values/vector3_variable.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -230,6 +231,41 @@ TEST_F(VariablesTest, ALoopOfLocalReferencesFaultsAndAMissingComponentIsAMissing
   EntityReference dangling;
   dangling.Mode = 3;
   EXPECT_THROW(dangling.Value(), MissingReference);
+}
+
+// Each asset reads the next through its local list: every hop is one asset, whatever references
+// sit between them, so a long chain reads and only a loop (or a longer chain) faults.
+TEST_F(VariablesTest, AssetChainsAreCountedInHopsAndOnlyALoopFaults) {
+  const auto chain = [](int length) {
+    std::vector<std::shared_ptr<FloatVariable>> assets(static_cast<size_t>(length));
+    for (auto& a : assets) a = std::make_shared<FloatVariable>();
+    for (size_t i = 0; i + 1 < assets.size(); ++i) {
+      FloatReference next;
+      next.Mode = 1;
+      next.FloatObject = assets[i + 1];
+      assets[i]->Type_ = FloatVariable::VariableGetTypeEnum::FromLocalList;
+      assets[i]->LocalList = {next};
+    }
+    assets.back()->Value = 7;
+    return assets;
+  };
+  EXPECT_EQ(chain(60).front()->GetSet(), 7.f);
+  EXPECT_EQ(chain(ValueReading::DepthGuard::kMaxHops).front()->GetSet(), 7.f);
+  EXPECT_THROW(chain(ValueReading::DepthGuard::kMaxHops + 1).front()->GetSet(), Fault);
+
+  auto loop = chain(3);
+  loop.back()->Type_ = FloatVariable::VariableGetTypeEnum::FromLocalList;
+  FloatReference back;
+  back.Mode = 1;
+  back.FloatObject = loop.front();
+  loop.back()->LocalList = {back};
+  try {
+    loop.front()->GetSet();
+    ADD_FAILURE() << "a loop read";
+  } catch (const Fault& fault) {
+    EXPECT_THAT(fault.what(), ::testing::HasSubstr("loop of references (more than 64 hops)"));
+  }
+  loop.back()->LocalList.clear();  // the assets hold each other: break the cycle
 }
 
 TEST_F(VariablesTest, EveryAssetAndTheLocalComponentCanBeNamedInFiles) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "heroes/topdown/rpg_test_world.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/navigation/nav_mesh_components.h"
@@ -18,9 +20,13 @@ class FollowEnemyTest : public Testing::RpgTest {
     RpgTest::SetUp();
     hero_ = &Hero({0, 0, 0});
   }
-  // A standing enemy (speed 0, so nothing but the states move it) with a 1 s looping attack.
-  TopDownRPGSimpleFollowEnemy& Enemy(Vector3 at, float followDistance = 3) {
-    Entity& e = Body("Enemy", at, {{"Idle"}, {"Run"}, {"Attack"}, {"Hit", 0.4f, false}, {"Die"}});
+  // A standing enemy (speed 0, so nothing but the states move it) with a 1 s looping attack,
+  // unless other clips are given.
+  TopDownRPGSimpleFollowEnemy& Enemy(
+      Vector3 at, float followDistance = 3,
+      std::vector<Testing::ClipSpec> clips = {
+          {"Idle"}, {"Run"}, {"Attack"}, {"Hit", 0.4f, false}, {"Die"}}) {
+    Entity& e = Body("Enemy", at, clips);
     e.AddComponent<CapsuleCollider3D>();
     auto& enemy = e.AddComponent<TopDownRPGSimpleFollowEnemy>();
     enemy.MaxHealth.SetValue(30);
@@ -144,6 +150,40 @@ TEST_F(FollowEnemyTest, FlinchesOnDamageAndComesBackToIdleAtTheEndOfTheHit) {
   Damage(enemy, 10);
   t.Step(2);
   EXPECT_STREQ(StateOf(enemy), "Idle");
+}
+
+// One-shot clips go round in phase like looping ones, so their end-of-cycle rules still fire:
+// a 0.08 s hit jumps from below 0.9 straight past its end at both rates, and a 0.5 s attack has
+// long played through when the hero walks off.
+TEST_F(FollowEnemyTest, ShortOneShotHitAndAttackEndTheirStatesAtThirtyAndSixtyFramesASecond) {
+  const std::vector<Testing::ClipSpec> clips = {
+      {"Idle"}, {"Run"}, {"Attack", 0.5f, false}, {"Hit", 0.08f, false}, {"Die"}};
+  for (const float rate : {30.f, 60.f}) {
+    SCOPED_TRACE(rate);
+    const float delta = 1 / rate;
+    const auto frames = [&](float seconds) {
+      return static_cast<int>(std::lround(seconds * rate));
+    };
+    PutHeroAt({0, 0, 0});
+    auto& hit = Enemy({40, 0, 0}, 3, clips);
+    t.StepWith(delta);
+    Damage(hit, 10);
+    t.StepWith(delta);
+    EXPECT_STREQ(StateOf(hit), "Hit");
+    t.StepWith(delta, frames(0.5f));
+    EXPECT_STREQ(StateOf(hit), "Idle");
+    t->Destroy(hit.GetEntity());
+
+    PutHeroAt({-39, 0, 0});
+    auto& attacker = Enemy({-40, 0, 0}, 3, clips);
+    t.StepWith(delta, frames(1.2f));
+    EXPECT_STREQ(StateOf(attacker), "Attack");
+    PutHeroAt({-30, 0, 0});  // off, long after the first play-through ended
+    t.StepWith(delta, frames(2.5f));
+    EXPECT_STREQ(StateOf(attacker), "Follow");
+    t->Destroy(attacker.GetEntity());
+    t.StepWith(delta);
+  }
 }
 
 TEST_F(FollowEnemyTest, AKilledEnemyThatStaysOnDiesForGoodAndDropsItsVolume) {

@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, ACrossFadeIsSeenByTheStateQueryOnlyAfterTheControllersUpdat
   EXPECT_EQ(animator->CurrentClipName(), "slash");
 }
 
-TEST_F(AnimatorTest, NormalisedTimeOfALoopingClipPassesOneAndAOneShotStopsAtOne) {
+TEST_F(AnimatorTest, NormalisedTimeGrowsPastOneOnLoopingAndOneShotClipsAlike) {
   t.Step();  // the default state takes effect at 0
   EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0);
   t.Step(15);  // 1.5 s of a 1 s loop
@@ -106,7 +106,10 @@ TEST_F(AnimatorTest, NormalisedTimeOfALoopingClipPassesOneAndAOneShotStopsAtOne)
   t.Step(4);
   EXPECT_NEAR(animator->NormalizedTime(), 0.8f, 1e-5);
   t.Step(3);
-  EXPECT_FLOAT_EQ(animator->NormalizedTime(), 1);
+  // The one-shot clip holds its last pose, but its phase goes round like a loop's.
+  EXPECT_NEAR(animator->NormalizedTime(), 1.4f, 1e-5);
+  EXPECT_NEAR(animator->CurrentClipTime(), 0.5f, 1e-5);
+  EXPECT_EQ(receiver->calls.size(), 2u);  // "Hit" and "Done", once each
 }
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateStartsItAgainAndTheLastRequestOfAFrameWins) {

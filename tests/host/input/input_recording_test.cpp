@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "velmora/host/input/input.h"
@@ -64,6 +65,14 @@ TEST(InputRecording, ABadFileNamesTheFileAndLine) {
       {"velmora-input 1\n3 finger-down one 1 2\n", "t.input:2: bad finger id \"one\""},
       {"velmora-input 1\n3 delta fast\n", "t.input:2: bad delta \"fast\""},
       {"velmora-input 1\n5 key-down A\n4 key-up A\n", "t.input:3: frame 4 comes after"},
+      // Frame deltas follow the player's --delta rule.
+      {"velmora-input 1\n0 delta nan\n", "t.input:2: delta \"nan\" is not a positive number"},
+      {"velmora-input 1\n0 delta -0.5\n", "t.input:2: delta \"-0.5\" is not a positive"},
+      {"velmora-input 1\n0 delta 0\n", "t.input:2: delta \"0\" is not a positive"},
+      {"velmora-input 1\n0 delta inf\n", "t.input:2: delta \"inf\" is not a positive"},
+      // Text from the file is shown with its control characters and bad bytes quoted.
+      {"velmora-input 1\n3 \x1b[2Jjump\n", "t.input:2: unknown event \"\\x1b[2Jjump\""},
+      {"velmora-input 1\n3 key-down \xff\xfe\n", "t.input:2: unknown key \"\\xff\\xfe\""},
   };
   for (const Case& c : cases) {
     try {
@@ -74,6 +83,15 @@ TEST(InputRecording, ABadFileNamesTheFileAndLine) {
     }
   }
   EXPECT_THROW(InputRecording::Load(TempPath("missing.input")), Fault);
+  const std::string folder = TempPath("a-folder.input");
+  std::filesystem::create_directories(folder);
+  try {
+    InputRecording::Load(folder);
+    ADD_FAILURE() << "a folder loaded";
+  } catch (const Fault& f) {
+    EXPECT_THAT(f.what(), HasSubstr("is a folder, not an input file"));
+  }
+  std::filesystem::remove(folder);
 }
 
 // A small game that moves and talks by input: what a replay must reproduce.

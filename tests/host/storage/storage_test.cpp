@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "host/storage/temp_folder.h"
 #include "velmora/host/core/fault.h"
@@ -128,6 +131,64 @@ TEST(Storage, MoveAsideKeepsEveryDamagedCopy) {
   EXPECT_EQ(Storage::ReadText(path + ".damaged-1"), "first");
   EXPECT_EQ(Storage::ReadText(path + ".damaged-2"), "second");
   EXPECT_THROW(Storage::MoveAside(path), Fault);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// A data folder that cannot take a save is found at start, with the reason. A path under a
+// regular file is refused even to root; chmod only binds other users, so that case runs only
+// when the tests do not run as root.
+TEST(StoragePrepare, MakesTheFolderAndRefusesOneThatCannotBeMadeOrWritten) {
+  TempFolder scratch;  // gives the storage folder back afterwards
+  Storage::SetFolder(scratch / "new/data");
+  EXPECT_EQ(Storage::Prepare(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(scratch / "new/data"));
+  EXPECT_TRUE(std::filesystem::is_empty(scratch / "new/data"));  // the probe is gone
+
+  scratch.Write("plain", "a file");
+  for (const std::string& bad : {scratch / "plain", scratch / "plain/data"}) {
+    Storage::SetFolder(bad);
+    try {
+      Storage::Prepare();
+      ADD_FAILURE() << bad;
+    } catch (const StorageFault& fault) {
+      EXPECT_THAT(fault.what(), HasSubstr("the data folder \"" + bad + "\" cannot be made"));
+    }
+  }
+  if (::geteuid() != 0) {
+    std::filesystem::create_directories(scratch / "locked");
+    std::filesystem::permissions(scratch / "locked", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    Storage::SetFolder(scratch / "locked");
+    EXPECT_THROW(Storage::Prepare(), StorageFault);
+    std::filesystem::permissions(scratch / "locked", std::filesystem::perms::owner_all);
+  }
+}
+
+// Killed writers leave "<file>.tmp-<pid>-<n>"; those of live processes (this one included) stay.
+TEST(StoragePrepare, RemovesTemporaryFilesOfWritersThatAreGone) {
+  TempFolder folder;
+  const pid_t gone = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }();
+  const std::string mine = "GameData.json.tmp-" + std::to_string(::getpid()) + "-3";
+  const std::string stale = "GameData.json.tmp-" + std::to_string(gone) + "-0";
+  const std::string staleToo = "Settings.json.tmp-" + std::to_string(gone) + "-17";
+  for (const std::string& name :
+       {mine, stale, staleToo, std::string("GameData.json"), std::string("notes.tmp-x-1"),
+        std::string("GameData.json.tmp-12-")}) {
+    folder.Write(name, "{}");
+  }
+  EXPECT_EQ(Storage::Prepare(), 2);
+  EXPECT_THAT(folder.Names(), ::testing::UnorderedElementsAre(
+                                  "GameData.json", "GameData.json.tmp-12-", mine, "notes.tmp-x-1"));
 }
 
 }  // namespace

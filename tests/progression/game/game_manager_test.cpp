@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/core/save/save_status.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
@@ -66,6 +67,26 @@ TEST_F(GameManagerTest, TheFirstSaveComesInTheFirstFrameWhoseStartFindsTenSecond
   EXPECT_EQ(Saves(), 1u);
   t.Step();  // the saving frame added no time, so the next save is again 41 frames on
   EXPECT_EQ(Saves(), 2u);
+}
+
+// A save file that cannot be written costs one report, not a fault per frame: the next attempt
+// waits the whole interval, and the write that works again says so.
+TEST_F(GameManagerTest, AFailingAutosaveIsReportedOnceAndRetriedAtTheInterval) {
+  t.MakeWith<GameManager>("GameManager");
+  storage.Write("GameData.json/inside", "");  // the save's name is taken by a folder
+  t.Step(41 * 3);
+  EXPECT_EQ(t->State<SaveStatus>().FailedWrites(), 3);
+  EXPECT_EQ(t->GetLog().CountContaining("save \"GameData\" failed"), 1u);
+  EXPECT_EQ(t->GetLog().FaultCount(), 1u);  // the one report
+  EXPECT_EQ(Saves(), 0u);
+
+  std::filesystem::remove_all(storage / "GameData.json");
+  t.Step(40);
+  EXPECT_EQ(Saves(), 0u);  // still waiting out the interval
+  t.Step();
+  EXPECT_EQ(Saves(), 1u);
+  EXPECT_TRUE(t.LogContains("save \"GameData\" works again"));
+  EXPECT_EQ(SavedText(), kFreshRecord);
 }
 
 TEST_F(GameManagerTest, AFrameEndingJustShortOfTenSecondsDoesNotSave) {

@@ -79,8 +79,8 @@ void GameData::Load() {
     ForEachList(_Data, [](auto& list) {
       for (auto& entry : list) entry.value = entry.defaultValue;
     });
-    SaveLoad::Save(_Data, _SaveFileName);
-    stored = SaveLoad::Load<Data>(_SaveFileName);
+    // Without a folder to write in, the defaults still reach the assets.
+    stored = SaveLoad::TrySave(_Data, _SaveFileName) ? SaveLoad::Load<Data>(_SaveFileName) : _Data;
   }
   _Data = std::move(*stored);
   ForEachList(_Data, [](auto& list) {
@@ -88,11 +88,15 @@ void GameData::Load() {
   });
 }
 
-void GameData::Save() {
+void GameData::CopyFromAssets() {
   // The stored field, not the computed value: a list or random mode must not leak into the file.
   ForEachList(_Data, [](auto& list) {
     for (auto& entry : list) entry.value = Linked(entry).Value;
   });
+}
+
+void GameData::Save() {
+  CopyFromAssets();
   SaveLoad::Save(_Data, _SaveFileName);
 }
 
@@ -109,8 +113,10 @@ void GameData::OnFrame() {
   _AutoSaveTang += GetTime().DeltaTime();
   // Strictly greater, and the interval is read every frame.
   if (_AutoSaveTang > _AutoSaveInterval.Value()) {
-    Save();
+    // Retried after a whole interval whatever happens: a failing write is reported once.
     _AutoSaveTang = 0;
+    CopyFromAssets();
+    SaveLoad::TrySave(_Data, _SaveFileName);
   }
 }
 

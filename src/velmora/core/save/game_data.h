@@ -2,7 +2,7 @@
 // A key-value save store: keeps the stored values of chosen shared assets in a save file of its
 // own. With _AutoSaveLoad set it loads the file into the assets in its first frame (writing the
 // defaults first when there is no file) and writes the assets' values back every _AutoSaveInterval
-// seconds.
+// seconds; an autosave that cannot be written is reported once and tried again an interval later.
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +80,8 @@ class GameData : public Component {
   // Reads the file into the assets; with no file (or one that cannot be read, which is kept aside)
   // writes the defaults first. The loaded record replaces _Data, asset links included.
   void Load();
-  // Copies every asset's stored Value into its entry, then writes the file.
+  // Copies every asset's stored Value into its entry, then writes the file (StorageFault when it
+  // cannot).
   void Save();
   // Deletes the file if there is one; assets and _Data keep their values.
   void DeleteSaveFile();
@@ -88,6 +89,9 @@ class GameData : public Component {
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+
+ private:
+  void CopyFromAssets();
 };
 
 }  // namespace Velmora

@@ -10,11 +10,24 @@ namespace Velmora {
 class SaveLoad {
  public:
   // Replaces the file, then logs "Save complete " and the full path (only after the write worked).
+  // A write that fails is noted in the current world's SaveStatus (reported once while it keeps
+  // failing) and throws its Fault.
   template <class T>
   static void Save(const T& record, const std::string& name) {
     const std::string path = Storage::PathFor(name);
-    Storage::WriteText(path, ToJson(record));
-    LogSaved(path);
+    Write(name, path, ToJson(record));
+  }
+  // Save for autosaves: a failed write is only noted (see Save) and gives false, so a folder that
+  // cannot be written costs one report, not a fault on every attempt.
+  template <class T>
+  static bool TrySave(const T& record, const std::string& name) {
+    const std::string path = Storage::PathFor(name);
+    try {
+      Write(name, path, ToJson(record));
+    } catch (const StorageFault&) {
+      return false;
+    }
+    return true;
   }
   // A new record filled from the file; Fault when the file is missing or not valid JSON for T.
   template <class T>
@@ -28,7 +41,7 @@ class SaveLoad {
   static std::string MoveAside(const std::string& name);
 
  private:
-  static void LogSaved(const std::string& path);
+  static void Write(const std::string& name, const std::string& path, const std::string& text);
 };
 
 }  // namespace Velmora

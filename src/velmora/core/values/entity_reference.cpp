@@ -14,7 +14,10 @@ void EntityReference::Describe(TypeBuilder<EntityReference>& t) {
 }
 
 Handle<Entity> EntityReference::Value() const {
-  ValueReading::DepthGuard guard("EntityReference");
+  // An asset counts its own hop; a local variable component is reached through this level.
+  ValueReading::DepthGuard guard("EntityReference",
+                                 Mode >= 2 ? ValueReading::DepthGuard::Level::Hop
+                                           : ValueReading::DepthGuard::Level::WithinObject);
   if (Mode == 0) return Constance;
   if (Mode == 1) {
     if (!Variable) throw MissingReference("EntityVariable");
@@ -24,7 +27,10 @@ Handle<Entity> EntityReference::Value() const {
 }
 
 void EntityReference::SetValue(Handle<Entity> value) {
-  ValueReading::DepthGuard guard("EntityReference");
+  // An asset counts its own hop; a local variable component is reached through this level.
+  ValueReading::DepthGuard guard("EntityReference",
+                                 Mode >= 2 ? ValueReading::DepthGuard::Level::Hop
+                                           : ValueReading::DepthGuard::Level::WithinObject);
   if (Mode == 0) {
     Constance = value;
   } else if (Mode == 1) {

@@ -33,7 +33,8 @@ float FloatReference::ArithmeticBase() const {
 }
 
 float FloatReference::Value() const {
-  ValueReading::DepthGuard guard("FloatReference");
+  // The asset it reads counts the hop.
+  ValueReading::DepthGuard guard("FloatReference", ValueReading::DepthGuard::Level::WithinObject);
   if (!Advanced) {
     if (Mode == 0) return FloatValue;
     if (Mode == 1) {

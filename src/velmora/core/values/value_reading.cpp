@@ -9,6 +9,7 @@
 namespace Velmora::ValueReading {
 namespace {
 thread_local int g_depth = 0;
+thread_local int g_hops = 0;
 }  // namespace
 
 Random& SharedRandom() {
@@ -31,14 +32,22 @@ long long ClampedIndex(long long index, size_t count) {
   return index > last ? last : index;
 }
 
-DepthGuard::DepthGuard(const char* what) {
-  if (g_depth >= kMaxDepth) {
+DepthGuard::DepthGuard(const char* what, Level level) : hop_(level == Level::Hop) {
+  if (hop_ && g_hops >= kMaxHops) {
     throw Fault(std::string(what) + " reads itself through a loop of references (more than " +
-                std::to_string(kMaxDepth) + " levels)");
+                std::to_string(kMaxHops) + " hops)");
+  }
+  if (g_depth >= kMaxDepth) {
+    throw Fault(std::string(what) + " reads through more than " + std::to_string(kMaxDepth) +
+                " nested levels");
   }
   ++g_depth;
+  if (hop_) ++g_hops;
 }
 
-DepthGuard::~DepthGuard() { --g_depth; }
+DepthGuard::~DepthGuard() {
+  --g_depth;
+  if (hop_) --g_hops;
+}
 
 }  // namespace Velmora::ValueReading

@@ -19,14 +19,22 @@ long long TruncatedClampedIndex(float index, size_t count);
 // An int list position clamped to [0, count - 1] (0 for an empty list, refused on access).
 long long ClampedIndex(long long index, size_t count);
 
-// One nesting level of a read. Reads go through at most kMaxDepth levels.
+// One nesting level of a read. A hop is a level that leaves for another object (an asset, a local
+// variable component); a reference that only leads to its asset is a level but no hop. Reads go
+// through at most kMaxHops hops, so a legitimate chain of many assets reads, and at most kMaxDepth
+// levels in all, so values nested in one file cannot overflow the stack either.
 class DepthGuard {
  public:
-  static constexpr int kMaxDepth = 64;
-  explicit DepthGuard(const char* what);
+  static constexpr int kMaxHops = 64;
+  static constexpr int kMaxDepth = 4 * kMaxHops;
+  enum class Level { Hop, WithinObject };
+  explicit DepthGuard(const char* what, Level level = Level::Hop);
   ~DepthGuard();
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  bool hop_;
 };
 
 }  // namespace ValueReading

@@ -237,7 +237,6 @@ void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings
     includeFrom = true;
   } else {
     to = from + static_cast<double>(delta) * _Speed * s._Speed / length;
-    if (!s._Loop) to = std::min(to, 1.0);
     to = std::min(to, from + kMaxLoopsPerUpdate);
     l.time = to;
   }

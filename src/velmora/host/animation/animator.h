@@ -2,12 +2,14 @@
 // Plays an AnimatorController on its entity. Play and CrossFade are requests: they take effect at
 // the next animation update of the frame (after the frame hooks and routines), so a query made in
 // the same frame still sees the old state. A state that takes effect starts at normalised time 0
-// in that update and advances from the next; on a looping clip the normalised time keeps growing
-// past 1 (its whole part counts the loops), on a one-shot clip it stops at 1. Playing the state
-// already current starts it again. Cross-fade durations are in seconds; during a fade the new
-// state is already the current one and the old one only fades out (PreviousStateName,
-// FadeWeight). Clip events call the named operation on the enabled components of this entity.
-// Switching the animator on starts every layer again in its default state.
+// in that update and advances from the next. On every state the normalised time keeps growing past
+// 1 (its whole part counts the play-throughs, its fraction is the phase), so phase rules read a
+// one-shot clip like a looping one; a one-shot clip only holds its last pose (CurrentClipTime) and
+// raises its events once. Playing the state already current starts it again. Cross-fade durations
+// are in seconds; during a fade the new state is already the current one and the old one only fades
+// out (PreviousStateName, FadeWeight). Clip events call the named operation on the enabled
+// components of this entity. Switching the animator on starts every layer again in its default
+// state.
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,7 +39,8 @@ class Animator : public Component {
   const std::string& CurrentStateName(int layer = 0) const;
   const std::string& CurrentClipName(int layer = 0) const;
   float NormalizedTime(int layer = 0) const;
-  // Seconds into the current play-through of the current clip.
+  // Seconds into the current play-through of the current clip; a finished one-shot clip stays at
+  // its length.
   float CurrentClipTime(int layer = 0) const;
   // The state fading out, "" when no fade runs; FadeWeight is the current state's share, 0..1.
   const std::string& PreviousStateName(int layer = 0) const;

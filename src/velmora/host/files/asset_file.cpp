@@ -44,7 +44,7 @@ class AssetFileLinks : public ReferenceResolver {
 
 std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::string& path) {
   const std::string full = PathInFolder(folder, path);
-  if (!Storage::Exists(full)) throw Fault(path + ": no such file in the game folder");
+  RequireGameFile(full, path);
   const std::string text = Storage::ReadText(full);
   rapidjson::Document document;
   ParseDesignerJson(document, text, path);

@@ -38,4 +38,13 @@ std::string PathInFolder(const std::string& folder, std::string_view relative) {
   return full;
 }
 
+void RequireGameFile(const std::string& full, const std::string& shown) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(full, ec);
+  if (std::filesystem::is_regular_file(status)) return;
+  if (!std::filesystem::exists(status)) throw Fault(shown + ": no such file in the game folder");
+  if (std::filesystem::is_directory(status)) throw Fault(shown + ": is a folder, not a file");
+  throw Fault(shown + ": is not a regular file (a pipe, device or socket)");
+}
+
 }  // namespace Velmora

@@ -11,4 +11,9 @@ namespace Velmora {
 // out of the folder through a symbolic link. Throws a Fault saying why otherwise.
 std::string PathInFolder(const std::string& folder, std::string_view relative);
 
+// Throws a Fault starting with `shown` unless `full` is a regular file: "no such file in the game
+// folder", "is a folder, not a file" or "is not a regular file" (a pipe, device or socket, which a
+// read would block on or misread).
+void RequireGameFile(const std::string& full, const std::string& shown);
+
 }  // namespace Velmora

@@ -29,6 +29,7 @@ void ReadGameFile(const std::string& root, std::string& name, std::string& first
   ParseDesignerJson(document, Storage::ReadText(root + "/" + kGameFile), source);
   if (!document.IsObject())
     bad("", std::string("expected an object, found ") + JsonKindName(document));
+  bool sawScenes = false;
   for (auto& member : document.GetObject()) {
     const std::string key = Text(member.name);
     const rapidjson::Value& value = member.value;
@@ -37,6 +38,7 @@ void ReadGameFile(const std::string& root, std::string& name, std::string& first
         bad(key, std::string("expected a string, found ") + JsonKindName(value));
       (key == "name" ? name : first) = Text(value);
     } else if (key == "scenes") {
+      sawScenes = true;
       if (!value.IsObject()) {
         bad(key, std::string("expected an object of scene names and files, found ") +
                      JsonKindName(value));
@@ -55,7 +57,11 @@ void ReadGameFile(const std::string& root, std::string& name, std::string& first
         } catch (const Fault& fault) {
           bad(at, fault.what());
         }
-        if (!Storage::Exists(full)) bad(at, "\"" + file + "\": no such file in the game folder");
+        try {
+          RequireGameFile(full, "\"" + file + "\"");
+        } catch (const Fault& fault) {
+          bad(at, fault.what());
+        }
         for (auto& [known, _] : scenes) {
           if (known == sceneName) bad(at, "listed twice");
         }
@@ -65,7 +71,8 @@ void ReadGameFile(const std::string& root, std::string& name, std::string& first
       bad("", "\"" + key + "\": unknown key (expected \"name\", \"firstScene\" and \"scenes\")");
     }
   }
-  if (scenes.empty()) bad("", "no \"scenes\"");
+  if (!sawScenes) bad("", "no \"scenes\"");
+  if (scenes.empty()) bad("scenes", "lists no scene (give at least one name and scene file)");
   if (first.empty()) bad("", "no \"firstScene\"");
 }
 

@@ -71,8 +71,15 @@ void ParseDesignerJson(rapidjson::Document& document, std::string_view text,
   };
   document.Populate(parse);
   if (result.IsError()) {
-    throw Fault(source + ": " + JsonPosition(text, result.Offset()) + ": " +
-                (numberError.empty() ? rapidjson::GetParseError_En(result.Code()) : numberError));
+    std::string why =
+        numberError.empty() ? rapidjson::GetParseError_En(result.Code()) : numberError;
+    // The parser calls a document "empty" when its first character cannot start a value.
+    if (result.Code() == rapidjson::kParseErrorDocumentEmpty && result.Offset() < text.size()) {
+      why =
+          "expected a JSON value (an object, an array, a string, a number, true, false or "
+          "null) here";
+    }
+    throw Fault(source + ": " + JsonPosition(text, result.Offset()) + ": " + why);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/json_document.h"
+#include "velmora/host/format/printable_text.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/storage/storage.h"
@@ -224,7 +225,11 @@ class FileBuild : public ReferenceResolver {
           Bad(at, "\"" + id + "\" is the id of another entity in this file");
         }
       } else if (key == "name") {
-        entity.SetName(RequireString(value, at));
+        std::string name = RequireString(value, at);
+        if (!IsValidUtf8(name)) {
+          Bad(at, "\"" + PrintableText(name) + "\" is not valid UTF-8 text");
+        }
+        entity.SetName(std::move(name));
       } else if (key == "tag") {
         entity.SetTag(RequireString(value, at));
       } else if (key == "layer") {
@@ -495,7 +500,7 @@ namespace {
 void ReadDocument(rapidjson::Document& document, const std::string& folder,
                   const std::string& path) {
   const std::string full = PathInFolder(folder, path);
-  if (!Storage::Exists(full)) throw Fault(path + ": no such file in the game folder");
+  RequireGameFile(full, path);
   ParseDesignerJson(document, Storage::ReadText(full), path);
 }
 
@@ -503,7 +508,7 @@ void ReadDocument(rapidjson::Document& document, const std::string& folder,
 
 void SceneFiles::LoadScene(Scene& scene, const std::string& path) {
   const std::string full = PathInFolder(folder_, path);
-  if (!Storage::Exists(full)) throw Fault(path + ": no such file in the game folder");
+  RequireGameFile(full, path);
   LoadSceneText(scene, path, Storage::ReadText(full));
 }
 

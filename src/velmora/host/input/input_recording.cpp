@@ -1,10 +1,13 @@
 #include "velmora/host/input/input_recording.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/format/printable_text.h"
 
 namespace Velmora {
 namespace {
@@ -47,6 +50,9 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A word of the file as a message shows it.
+std::string Quoted(std::string_view word) { return "\"" + PrintableText(word) + "\""; }
+
 class LineReader {
  public:
   LineReader(const std::string& source, int line) : source_(source), line_(line) {}
@@ -59,7 +65,7 @@ class LineReader {
     N value{};
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) {
-      Fail(std::string("bad ") + what + " \"" + std::string(word) + "\"");
+      Fail(std::string("bad ") + what + " " + Quoted(word));
     }
     return value;
   }
@@ -107,7 +113,7 @@ InputRecording InputRecording::Parse(std::string_view text, const std::string& s
     if (w.empty() || w[0].front() == '#') continue;
     if (!sawHeader) {
       if (w.size() != 2 || w[0] != "velmora-input") reader.Fail("not a Velmora input recording");
-      if (w[1] != "1") reader.Fail("unsupported version \"" + std::string(w[1]) + "\"");
+      if (w[1] != "1") reader.Fail("unsupported version " + Quoted(w[1]));
       sawHeader = true;
       continue;
     }
@@ -118,25 +124,30 @@ InputRecording InputRecording::Parse(std::string_view text, const std::string& s
     lastFrame = frame;
     auto expect = [&](size_t count) {
       if (w.size() != count) {
-        reader.Fail("\"" + std::string(w[1]) + "\" takes " + std::to_string(count - 2) + " values");
+        reader.Fail(Quoted(w[1]) + " takes " + std::to_string(count - 2) + " values");
       }
     };
     if (w[1] == "delta") {
       expect(3);
-      recording.SetDelta(frame, reader.Number<float>(w[2], "delta"));
+      // The same rule as the player's --delta: a frame must move time forward.
+      const auto delta = reader.Number<float>(w[2], "delta");
+      if (!(delta > 0) || !std::isfinite(delta)) {
+        reader.Fail("delta " + Quoted(w[2]) + " is not a positive number of seconds");
+      }
+      recording.SetDelta(frame, delta);
       continue;
     }
     const KindName* kind = nullptr;
     for (const auto& k : kKindNames) {
       if (w[1] == k.name) kind = &k;
     }
-    if (!kind) reader.Fail("unknown event \"" + std::string(w[1]) + "\"");
+    if (!kind) reader.Fail("unknown event " + Quoted(w[1]));
     InputEvent e;
     e.kind = kind->kind;
     if (e.kind == InputEventKind::KeyDown || e.kind == InputEventKind::KeyUp) {
       expect(3);
       e.key = KeyCodeFromName(w[2]);
-      if (e.key == KeyCode::None) reader.Fail("unknown key \"" + std::string(w[2]) + "\"");
+      if (e.key == KeyCode::None) reader.Fail("unknown key " + Quoted(w[2]));
     } else if (e.kind == InputEventKind::MouseMove) {
       expect(4);
       e.position = {reader.Number<float>(w[2], "x"), reader.Number<float>(w[3], "y")};
@@ -152,6 +163,12 @@ InputRecording InputRecording::Parse(std::string_view text, const std::string& s
 }
 
 InputRecording InputRecording::Load(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) throw Fault(path + ": is a folder, not an input file");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw Fault(path + ": is not a regular file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Fault(path + ": cannot be read");
   std::ostringstream text;

@@ -11,8 +11,9 @@
 //   30 mouse-down 0 640 360          (button, x, y; mouse-up alike)
 //   41 finger-down 1 100.5 200       (finger id, x, y; finger-move, finger-up, finger-cancel alike)
 //
-// A "delta" line gives the unscaled frame delta from that frame on; key names are those of
-// KeyCodeName. Floats are written in the shortest form that reads back to the same value.
+// A "delta" line gives the unscaled frame delta from that frame on (a positive, finite number of
+// seconds); key names are those of KeyCodeName. Floats are written in the shortest form that reads
+// back to the same value.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,6 +45,7 @@ class InputRecording {
   int64_t LastFrame() const;
   size_t EventCount() const;
   const std::map<int64_t, std::vector<InputEvent>>& Frames() const { return frames_; }
+  const std::map<int64_t, float>& Deltas() const { return deltas_; }
 
   // One line of the file format (no newline).
   static std::string FormatEvent(int64_t frame, const InputEvent& event);

@@ -5,14 +5,14 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
-#include <rapidjson/document.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "velmora/host/core/fault.h"
+// Through the shared header, so every copy of RapidJSON's functions gets its sanitizer setting.
+#include "velmora/host/files/rapidjson_headers.h"
 #include "velmora/host/render/backend/sdl_libraries.h"
 
 namespace Velmora::ResourceFiles {

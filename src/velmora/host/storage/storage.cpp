@@ -1,6 +1,7 @@
 #include "velmora/host/storage/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "velmora/host/core/fault.h"
 
 namespace Velmora {
 namespace {
@@ -81,7 +80,52 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// The writer's process id of "<anything>.tmp-<pid>-<n>", or 0 when the name is not one of ours.
+pid_t TemporaryWriter(const std::string& name) {
+  const size_t tag = name.rfind(".tmp-");
+  if (tag == std::string::npos) return 0;
+  const std::string rest = name.substr(tag + 5);
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+  }
+  if (dash > 9) return 0;
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+int Storage::Prepare() {
+  const std::string& folder = Folder();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    throw StorageFault("the data folder \"" + folder + "\" cannot be made: " +
+                       (ec ? ec.message() : std::string("a file is in its place")));
+  }
+  const std::string probe = folder + "/.write-check.tmp-" + std::to_string(::getpid()) + "-0";
+  const bool written = WriteWhole(probe, "ok\n");
+  const std::string why = std::strerror(errno);
+  ::unlink(probe.c_str());
+  if (!written) throw StorageFault("the data folder \"" + folder + "\" cannot be written: " + why);
+  return RemoveStaleTemporaries();
+}
+
+int Storage::RemoveStaleTemporaries() {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const pid_t writer = TemporaryWriter(name);
+    if (writer <= 0 || writer == ::getpid() || ProcessAlive(writer)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
+}
 
 const std::string& Storage::Folder() {
   static std::string fallback;
@@ -110,12 +154,12 @@ void Storage::WriteText(const std::string& path, const std::string& text) {
   if (!WriteWhole(temp, text)) {
     const std::string message = SystemError("could not write", path);
     ::unlink(temp.c_str());
-    throw Fault(message);
+    throw StorageFault(message);
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string message = SystemError("could not replace", path);
     ::unlink(temp.c_str());
-    throw Fault(message);
+    throw StorageFault(message);
   }
   SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
 }

@@ -3,7 +3,15 @@
 // could leave the folder (separators, "..", empty, control characters) is refused with a Fault.
 #include <string>
 
+#include "velmora/host/core/fault.h"
+
 namespace Velmora {
+
+// A file of the storage folder could not be written (the folder is missing, read-only, full...).
+class StorageFault : public Fault {
+ public:
+  using Fault::Fault;
+};
 
 class Storage {
  public:
@@ -15,12 +23,21 @@ class Storage {
   // Folder + "/" + name + ".json", after checking the name.
   static std::string PathFor(const std::string& name);
 
-  // Atomic: written to a temporary file beside it, flushed, then renamed over the old file.
+  // Makes the folder when it is missing and proves that a file can be written in it, then removes
+  // the temporary files that writers killed mid-save left behind. StorageFault, with the reason,
+  // when the folder cannot be made or written. Returns how many stale files were removed.
+  static int Prepare();
+  // Removes "<file>.tmp-<pid>-<n>" files in the folder whose writing process is gone.
+  static int RemoveStaleTemporaries();
+
+  // Atomic: written to a temporary file beside it, flushed, then renamed over the old file;
+  // StorageFault when it cannot be.
   static void WriteText(const std::string& path, const std::string& text);
   static std::string ReadText(const std::string& path);  // Fault when missing or unreadable
   static bool Exists(const std::string& path);
   static void Delete(const std::string& path);
-  // Renames a damaged file to "<path>.damaged-<n>" (never overwriting one) and returns the new path.
+  // Renames a damaged file to "<path>.damaged-<n>" (never overwriting one) and returns the new
+  // path.
   static std::string MoveAside(const std::string& path);
 };
 

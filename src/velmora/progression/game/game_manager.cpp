@@ -36,9 +36,11 @@ void GameManager::OnFrame() {
     _saveTang += GetTime().DeltaTime();
     return;
   }
-  _BeforSave.Invoke();
-  SaveLoad::Save(_Data, kSaveName);
+  // The next attempt waits a whole interval, whatever this one does: a folder that cannot be
+  // written or a section that faults is retried at the interval, not on every frame.
   _saveTang = 0;
+  _BeforSave.Invoke();
+  SaveLoad::TrySave(_Data, kSaveName);
 }
 
 VELMORA_REGISTER(GameManager);

@@ -1,6 +1,7 @@
 #pragma once
 // The game manager: owns the player record, loads it from the save file "GameData" when created and
-// writes it back every ten seconds, after asking every sectioned manager (through _BeforSave) to
+// writes it back every ten seconds (a write that fails is reported once and tried again at the
+// next interval), after asking every sectioned manager (through _BeforSave) to
 // copy its state into its section. It is also where the hero, the boss and the main camera are
 // published. A keep-alive manager: the first one created serves for the whole run.
 #include "velmora/host/events/callback.h"

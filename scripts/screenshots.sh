@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Makes every picture the README shows again, from recorded input and fixed scenes, headless:
+#
+#   games/rpg/screenshot.png            the rpg arena, frame 1250 (about 21 s) of its recorded play
+#   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
+#   games/action, games/drive           the tap-to-move field, the track and the first-person walk
+#   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
+#
+# A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
+#
+#   scripts/screenshots.sh [PRESET]     PRESET: release (default) or ci
+#
+# Builds only the player and the test binary. Saves go to a temporary folder, never the per-user one.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+case "${1:-release}" in
+  -h | --help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  release | ci) preset="${1:-release}" ;;
+  *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
+esac
+
+scripts/build.sh "$preset" --target velmora-play velmora_tests
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# shot OUT ARGS...: plays ARGS headless, each picture with a fresh save folder, and keeps the last frame.
+shot() {
+  local out="$1" name
+  shift
+  name="$(echo "$out" | tr '/' '_')"
+  build/"$preset"/apps/play/velmora-play "$@" --headless --data-dir "$scratch/data-$name" \
+    --log "$scratch/$name.log" --screenshot "$out" || { cat "$scratch/$name.log" >&2; exit 1; }
+  echo "screenshots: $out"
+}
+
+shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1250
+shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
+  --input games/dungeon/input/rooms.input --frames 250
+shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
+shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
+shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
+
+VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
+  build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
+  >"$scratch/render.log" || { cat "$scratch/render.log" >&2; exit 1; }
+echo "screenshots: docs/screenshots/render-sample.png"
