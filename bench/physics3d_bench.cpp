@@ -269,6 +269,7 @@ void BM_Physics3DStep(benchmark::State& state) {
     tally.contactEnters += scene.contactEnters;
     tally.contactExits += scene.contactExits;
   };
+  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto o = std::make_unique<OurScene>(layout);
@@ -285,10 +286,19 @@ void BM_Physics3DStep(benchmark::State& state) {
       raw->enters = raw->exits = raw->contactEnters = raw->contactExits = 0;
     }
     state.ResumeTiming();
-    // Interleaved blocks, so a slow moment of the machine falls on all three.
-    timed(*o, ours);
-    timed(*g, ghost);
-    timed(*r, same);
+    // Interleaved blocks, so a slow moment of the machine falls on all three, each iteration in
+    // another order, so none is always the one that starts with the others' data in the cache.
+    switch (round++ % 3) {
+      case 0:
+        timed(*o, ours), timed(*g, ghost), timed(*r, same);
+        break;
+      case 1:
+        timed(*g, ghost), timed(*r, same), timed(*o, ours);
+        break;
+      default:
+        timed(*r, same), timed(*o, ours), timed(*g, ghost);
+        break;
+    }
     state.PauseTiming();
     for (auto* c : o->world.FindAll<TriggerCounter>()) {
       ours.enters += c->enters;
@@ -332,6 +342,6 @@ void BM_Physics3DStep(benchmark::State& state) {
   state.counters["ghost_allocs_per_step"] = static_cast<double>(ghost.allocations) / steps;
 }
 
-BENCHMARK(BM_Physics3DStep)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Physics3DStep)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
