@@ -8,7 +8,7 @@
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/input/sdl_input.h"
+#include "velmora/host/input/backend/sdl_input.h"
 #include "velmora/host/render/backend/gl_canvas.h"
 #include "velmora/host/render/backend/gl_context.h"
 #include "velmora/host/render/renderer.h"
