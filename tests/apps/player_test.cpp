@@ -214,5 +214,66 @@ TEST_F(PlayerBinary, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsT
   EXPECT_FALSE(std::filesystem::exists(data / "Settings.json.tmp-999999999-4"));
 }
 
+TEST_F(PlayerBinary, CheckReportsEveryMistakeOfTheFolderWithItsFileAndPlace) {
+  // Four mistakes in one scene, one in a template, one in an asset: all six are
+  // reported, and the good entities between them do not hide the ones after.
+  game.Write("scenes/main.json", R"({"entities": [
+      {"name": "A", "components": [{"type": "Healt"}]},
+      {"name": "B", "components": [{"type": "BoxCollider2D", "fields": {"_Sise": [1, 1]}}]},
+      {"name": "C", "colour": "red"},
+      {"name": "D", "components": [{"type": "CircleCollider2D", "fields": {"_Radius": "big"}}]}]})");
+  game.Write("templates/orb.json", R"({"entity": {"name": "Orb", "layer": 99}})");
+  game.Write("values/speed.json", R"({"type": "FloatVariable", "fields": {"_Valeu": 1}})");
+  const Outcome run = Play(scratch, "--check '" + game.Path() + "'");
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(run.out,
+            "scenes/main.json: entities[0].components[0] \"Healt\": unknown component type\n"
+            "scenes/main.json: entities[2]: \"colour\": unknown key of an entity\n"
+            // fields are read in a second pass, once every entity of the file exists
+            "scenes/main.json: entities[1].components[0] \"BoxCollider2D\": \"_Sise\": unknown "
+            "field of BoxCollider2D\n"
+            "scenes/main.json: entities[3].components[0] \"CircleCollider2D\"._Radius: expected "
+            "float, found a string\n"
+            "templates/orb.json: entity.layer: expected a layer number from 0 to 31\n"
+            "values/speed.json: fields: \"_Valeu\": unknown field of FloatVariable\n"
+            "checked 1 scene(s), 1 template(s), 1 asset(s): 6 error(s)\n");
+  // Playing the same folder still stops at the scene's first mistake, with its one message.
+  const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 1");
+  EXPECT_EQ(play.code, 2);
+  EXPECT_EQ(play.err,
+            "velmora-play: scenes/main.json: entities[0].components[0] \"Healt\": unknown "
+            "component type\n");
+}
+
+TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {
+  for (const std::string sample : {"arena", "hello", "rpg"}) {
+    const Outcome run =
+        Play(scratch, "--check '" + std::string(VELMORA_SOURCE_DIR) + "/games/" + sample + "'");
+    EXPECT_EQ(run.code, 0) << sample << ": " << run.out;
+    EXPECT_THAT(run.out, EndsWith(": 0 error(s)\n")) << sample;
+  }
+  const Outcome missing = Play(scratch, "--check '" + (game / "nowhere") + "'");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_THAT(missing.out, HasSubstr("1 error(s)"));
+}
+
+TEST_F(PlayerBinary, TheSchemaItWritesValidatesEverySample) {
+  const std::string schema = scratch / "schema.json";
+  const Outcome run = Play(scratch, "--schema '" + schema + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::string command = "/usr/bin/python3 '" + std::string(VELMORA_SOURCE_DIR) +
+                        "/scripts/validate_designer_files.py' '" + schema + "'";
+  for (const std::string sample : {"arena", "hello", "rpg"})
+    command += " '" + std::string(VELMORA_SOURCE_DIR) + "/games/" + sample + "'";
+  EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0) << command;
+  // A mistake is caught by the same schema.
+  game.Write("scenes/main.json", R"({"entities": [{"name": "A", "layer": "top"}]})");
+  const std::string bad = "/usr/bin/python3 '" + std::string(VELMORA_SOURCE_DIR) +
+                          "/scripts/validate_designer_files.py' '" + schema + "' '" + game.Path() +
+                          "' >/dev/null 2>&1";
+  EXPECT_NE(std::system(bad.c_str()), 0);
+  EXPECT_NE(Play(scratch, "--schema '" + (scratch / "no/such/folder.json") + "'").code, 0);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -10,7 +10,7 @@ namespace Velmora::detail {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kMinExtent = 0.005f;  // Box2D cannot take empty shapes
+constexpr float kMinExtent2D = 0.005f;  // Box2D cannot take empty shapes
 constexpr float kGeometryTolerance = 1e-4f;
 // Rays longer than this are cast again over a short span around the hit, for a precise point.
 constexpr float kLongRay = 1000.f;
@@ -54,7 +54,7 @@ bool NearlyEqual(Vector2 a, Vector2 b) {
 }
 
 template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
+void SwapRemove2D(std::vector<std::unique_ptr<T>>& list, T* item) {
   const size_t i = item->index;
   if (i + 1 != list.size()) {
     std::swap(list[i], list.back());
@@ -178,7 +178,7 @@ void Box2DScene::RemoveBody(Rigidbody2D& c) {
     v->owner = nullptr;
   }
   world_.DestroyBody(b->body);
-  SwapRemove(bodies_, b);
+  SwapRemove2D(bodies_, b);
   for (Volume2D* v : carried) AttachVolume(*v);
 }
 
@@ -269,7 +269,7 @@ void Box2DScene::RemoveVolume(Collider2D& c) {
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  SwapRemove(volumes_, v);
+  SwapRemove2D(volumes_, v);
 }
 
 void Box2DScene::FlushVolume(Collider2D& c) {
@@ -370,12 +370,12 @@ void Box2DScene::BuildFixtures(Volume2D& v) {
   auto circle = [&](Vector2 center, float radius) {
     b2CircleShape s;
     s.m_p = ToB2(center);
-    s.m_radius = std::max(radius, kMinExtent);
+    s.m_radius = std::max(radius, kMinExtent2D);
     add(s);
   };
   auto box = [&](Vector2 center, float hx, float hy) {
     b2PolygonShape s;
-    s.SetAsBox(std::max(hx, kMinExtent), std::max(hy, kMinExtent), ToB2(center), g.angle);
+    s.SetAsBox(std::max(hx, kMinExtent2D), std::max(hy, kMinExtent2D), ToB2(center), g.angle);
     add(s);
   };
   const VolumeShape2D& form = g.form;
@@ -391,9 +391,9 @@ void Box2DScene::BuildFixtures(Volume2D& v) {
       const bool horizontal = form.direction == CapsuleDirection2D::Horizontal;
       const float width = form.size.x * g.scale.x, height = form.size.y * g.scale.y;
       const float along = horizontal ? width : height;
-      const float radius = std::max((horizontal ? height : width) / 2, kMinExtent);
+      const float radius = std::max((horizontal ? height : width) / 2, kMinExtent2D);
       const float straight = along - 2 * radius;
-      if (straight <= kMinExtent) {
+      if (straight <= kMinExtent2D) {
         circle(g.center, radius);
         break;
       }
