@@ -610,6 +610,13 @@ SceneSource SceneFiles::SourceFor(const std::string& path) {
 
 Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
 
+void SceneFiles::ForgetTemplates() {
+  for (auto& [path, entry] : templates_) {
+    if (Entity* root = entry.root.TryGet()) world_.Destroy(*root);
+  }
+  templates_.clear();
+}
+
 std::string SceneFiles::TemplatePathOf(const Entity& entity) const {
   for (const auto& [path, entry] : templates_) {
     if (entry.root.TryGet() == &entity) return path;

@@ -38,6 +38,8 @@ class SceneFiles {
 
   // The entity of a template file, in the world's template store, loaded on first use.
   Entity& Template(const std::string& path);
+  // Drops every template loaded so far, so the next use reads its file again (a reload).
+  void ForgetTemplates();
   // The file a template entity came from ("" for other entities).
   std::string TemplatePathOf(const Entity& entity) const;
 
