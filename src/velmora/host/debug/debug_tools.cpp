@@ -40,6 +40,12 @@ DebugTools::DebugTools(World& world) : WorldService(world) {}
 void DebugTools::Enable(bool help) {
   enabled_ = true;
   showHelp = help;
+  GetWorld().GetService<DebugFrameEnd>();
+}
+
+void DebugFrameEnd::EndFrame() {
+  if (auto* tools = GetWorld().FindService<DebugTools>(); tools && tools->showStats)
+    tools->Stats().MarkEnd();
 }
 
 void DebugTools::BeginFrame() {
@@ -78,7 +84,7 @@ void DebugTools::SetMessages(std::vector<std::string> lines, bool problems, doub
 void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
   const FrameSplit& f = stats_.Average();
   char rate[64];
-  std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s a frame", stats_.FramesPerSecond(),
+  std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame", stats_.FramesPerSecond(),
                 Milliseconds(f.frame).c_str());
   const std::string lines[] = {
       rate,
@@ -90,7 +96,7 @@ void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
           std::to_string(stats_.Components()),
   };
   const float line = static_cast<float>(paint.LineHeight());
-  paint.Panel(6, top, 300, line * 6 + 8, kToolsPanel);
+  paint.Panel(6, top, 330, line * 6 + 8, kToolsPanel);
   for (int i = 0; i < 6; ++i) paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
   top += line * 6 + 14;
 }

@@ -53,6 +53,7 @@ class DebugTools : public WorldService {
 
   Inspector& GetInspector() { return inspector_; }
   const FrameStats& Stats() const { return stats_; }
+  FrameStats& Stats() { return stats_; }
 
   // The overlay pass.
   void Draw(DrawList& list, int width, int height);
@@ -68,6 +69,14 @@ class DebugTools : public WorldService {
   Inspector inspector_;
   FrameStats stats_;
   TextCache text_;
+};
+
+// Marks the end of the frame's work for the frame-time view: after the renderer, last of all.
+class DebugFrameEnd : public WorldService {
+ public:
+  using WorldService::WorldService;
+  int Priority() const override { return 100000; }
+  void EndFrame() override;
 };
 
 }  // namespace Velmora

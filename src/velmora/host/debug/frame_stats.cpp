@@ -30,21 +30,28 @@ FrameStats::Totals FrameStats::TotalsOf(World& world) {
   return t;
 }
 
+void FrameStats::MarkEnd() {
+  end_ = std::chrono::steady_clock::now();
+  ended_ = true;
+}
+
 void FrameStats::Sample(World& world) {
   const auto now = std::chrono::steady_clock::now();
   const Totals totals = TotalsOf(world);
   if (started_) {
     FrameSplit f;
-    f.frame = std::chrono::duration<double>(now - last_).count();
+    f.interval = std::chrono::duration<double>(now - last_).count();
+    f.frame = ended_ ? std::chrono::duration<double>(end_ - last_).count() : f.interval;
     f.physics = totals.physics - lastTotals_.physics;
     f.navigation = totals.navigation - lastTotals_.navigation;
     f.drawing = totals.drawing - lastTotals_.drawing;
     // Navigation queries run inside gameplay hooks; the rest of the frame is gameplay's.
     f.gameplay = std::max(0.0, f.frame - f.physics - f.navigation - f.drawing);
-    const bool first = average_.frame == 0;
+    const bool first = average_.interval == 0;
     const auto blend = [&](double& avg, double value) {
       avg = first ? value : avg + (value - avg) * kSmoothing;
     };
+    blend(average_.interval, f.interval);
     blend(average_.frame, f.frame);
     blend(average_.gameplay, f.gameplay);
     blend(average_.physics, f.physics);
@@ -52,6 +59,7 @@ void FrameStats::Sample(World& world) {
     blend(average_.drawing, f.drawing);
   }
   started_ = true;
+  ended_ = false;
   last_ = now;
   lastTotals_ = totals;
   entities_ = components_ = 0;

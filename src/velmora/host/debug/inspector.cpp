@@ -323,7 +323,7 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
     if (isChosen) paint.Panel(fieldsX + 2, y, fieldsWidth - 4, line, kInspectorChosen);
     void* where = nullptr;
     FindReflectedField(*c, row.field->name, where);
-    std::string value = where ? FieldValueText(*row.field->type, where, 56) : "?";
+    std::string value = where ? FieldValueText(*row.field->type, where, 38) : "?";
     if (isChosen && editing_) value = editText_ + "_";
     const Color color = IsEditableKind(row.field->type->kind) ? Color::White() : kInspectorDim;
     paint.Text(fieldsX + 18, y, row.field->name + (row.field->designer ? "" : "*"), color);
