@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Makes every picture the README shows again, from recorded input and fixed scenes, headless:
 #
-#   games/rpg/screenshot.png            the rpg arena, frame 1250 (about 21 s) of its recorded play
+#   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
+#   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
+#   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
+#   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
+#   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
+#   games/action, games/drive           the tap-to-move field, the track and the first-person walk
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
-#   docs/screenshots/debug-physics.png  the same frame with the frame-time and physics views (F2, F3)
-#   docs/screenshots/debug-navigation.png  ... with the navigation view (F4)
-#   docs/screenshots/inspector.png      ... with the inspector on the hero (F6)
+#   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
+#   docs/screenshots/inspector.png      (F2, F3), the navigation view (F4), the inspector (F6)
+#
+# A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
 #   scripts/screenshots.sh [PRESET]     PRESET: release (default) or ci
 #
@@ -16,7 +22,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -27,36 +33,51 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-build/"$preset"/apps/play/velmora-play games/rpg --headless --input games/rpg/input/arena.input \
-  --frames 1250 --data-dir "$scratch/data" --log "$scratch/rpg.log" \
-  --screenshot games/rpg/screenshot.png
-echo "screenshots: games/rpg/screenshot.png"
+# shot OUT ARGS...: plays ARGS headless, each picture with a fresh save folder, and keeps the last frame.
+shot() {
+  local out="$1" name
+  shift
+  name="$(echo "$out" | tr '/' '_')"
+  build/"$preset"/apps/play/velmora-play "$@" --headless --data-dir "$scratch/data-$name" \
+    --log "$scratch/$name.log" --screenshot "$out" || { cat "$scratch/$name.log" >&2; exit 1; }
+  echo "screenshots: $out"
+}
+
+shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
+shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
+  --frames 1960
+shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
+shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
+shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
+  --input games/dungeon/input/rooms.input --frames 250
+shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
+shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
+shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
-# keys of a view pressed near its end.
+# keys of a view pressed near the end.
 key() {  # FRAME KEY: pressed at FRAME, let go at the next
   printf '%s key-down %s\n%s key-up %s\n' "$1" "$2" "$(($1 + 1))" "$2"
 }
-debug_shot() {  # OUT KEYS-FILE
+debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
   local play="$scratch/$(basename "$1" .png).input"
   { echo "velmora-input 1"
     { grep -v '^velmora-input\|^#' games/rpg/input/arena.input; cat "$2"; } | sort -s -n -k1,1
   } >"$play"
-  build/"$preset"/apps/play/velmora-play games/rpg --headless --input "$play" --frames 1250 \
-    --data-dir "$scratch/data" --log "$scratch/debug.log" --screenshot "$1"
-  echo "screenshots: $1"
+  shot "$1" games/rpg --input "$play" --frames 1262
 }
-{ key 1240 F1; key 1240 F2; key 1240 F3; } >"$scratch/physics.keys"
+{ key 1252 F1; key 1252 F2; key 1252 F3; } >"$scratch/physics.keys"
 debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"
-{ key 1240 F1; key 1240 F4; } >"$scratch/navigation.keys"
+{ key 1100 F4; key 1252 F1; } >"$scratch/navigation.keys"
 debug_shot docs/screenshots/debug-navigation.png "$scratch/navigation.keys"
-# The hero is the 32nd entity of the tree: three pages of ten and one more, then its fourth field.
-{ key 1200 F6
-  for f in 1202 1204 1206; do
+# The hero is the 35th entity of the tree: three pages of ten and four more, then its fourth field.
+{ key 1210 F6
+  for f in 1212 1214 1216; do
     echo "$f key-down LeftShift"; key "$f" PageDown; echo "$((f + 1)) key-up LeftShift"
   done
-  key 1210 PageDown
-  for f in 1226 1228 1230; do key "$f" End; done
+  for f in 1220 1222 1224 1226; do key "$f" PageDown; done
+  for f in 1236 1238 1240; do key "$f" End; done
 } >"$scratch/inspector.keys"
 debug_shot docs/screenshots/inspector.png "$scratch/inspector.keys"
 

@@ -245,10 +245,20 @@ TEST_F(PlayerBinary, CheckReportsEveryMistakeOfTheFolderWithItsFileAndPlace) {
             "component type\n");
 }
 
+// Every sample game's folder.
+std::vector<std::string> Samples() {
+  std::vector<std::string> samples;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) + "/games")) {
+    if (std::filesystem::exists(entry.path() / "game.json")) samples.push_back(entry.path());
+  }
+  return samples;
+}
+
 TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {
-  for (const std::string sample : {"arena", "hello", "rpg"}) {
-    const Outcome run =
-        Play(scratch, "--check '" + std::string(VELMORA_SOURCE_DIR) + "/games/" + sample + "'");
+  ASSERT_FALSE(Samples().empty());
+  for (const std::string& sample : Samples()) {
+    const Outcome run = Play(scratch, "--check '" + sample + "'");
     EXPECT_EQ(run.code, 0) << sample << ": " << run.out;
     EXPECT_THAT(run.out, EndsWith(": 0 error(s)\n")) << sample;
   }
@@ -263,8 +273,7 @@ TEST_F(PlayerBinary, TheSchemaItWritesValidatesEverySample) {
   ASSERT_EQ(run.code, 0) << run.err;
   std::string command = "/usr/bin/python3 '" + std::string(VELMORA_SOURCE_DIR) +
                         "/scripts/validate_designer_files.py' '" + schema + "'";
-  for (const std::string sample : {"arena", "hello", "rpg"})
-    command += " '" + std::string(VELMORA_SOURCE_DIR) + "/games/" + sample + "'";
+  for (const std::string& sample : Samples()) command += " '" + sample + "'";
   EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0) << command;
   // A mistake is caught by the same schema.
   game.Write("scenes/main.json", R"({"entities": [{"name": "A", "layer": "top"}]})");

@@ -5,6 +5,7 @@
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/world_views.h"
 #include "velmora/host/input/input.h"
+#include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/scene/world.h"
 
@@ -61,7 +62,10 @@ void DebugTools::BeginFrame() {
     stats_ = FrameStats();
   }
   if (input->GetKeyDown(kPhysicsKey)) showPhysics = !showPhysics;
-  if (input->GetKeyDown(kNavigationKey)) showNavigation = !showNavigation;
+  if (input->GetKeyDown(kNavigationKey)) {
+    showNavigation = !showNavigation;
+    world.GetService<NavigationMesh>().KeepRecentPaths(showNavigation);
+  }
   if (input->GetKeyDown(kReloadKey)) reloadRequested_ = true;
   if (input->GetKeyDown(kInspectorKey)) showInspector = !showInspector;
   if (input->GetKeyDown(kPauseKey)) world.SetPaused(!world.Paused());

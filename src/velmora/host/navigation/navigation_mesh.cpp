@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "velmora/host/navigation/detour_mesh.h"
+#include "velmora/host/navigation/backend/detour_mesh.h"
 #include "velmora/host/navigation/nav_geometry.h"
-#include "velmora/host/navigation/nav_mesh_file.h"
-#include "velmora/host/navigation/recast_build.h"
+#include "velmora/host/navigation/backend/nav_mesh_file.h"
+#include "velmora/host/navigation/backend/recast_build.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -67,7 +67,7 @@ bool NavigationMesh::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& 
   } else {
     found = mesh_->FindPath(start, end, corners);
   }
-  if (found) {
+  if (found && keepPaths_) {
     const double now = GetWorld().GetTime().TimeSinceStart();
     std::erase_if(recentPaths_, [&](const FoundPath& p) {
       return now - p.time > kRecentSeconds || p.list == &corners;

@@ -56,6 +56,11 @@ class NavigationMesh : public WorldService {
   static constexpr size_t kRecentPaths = 64;
   static constexpr double kRecentSeconds = 10;
   const std::vector<FoundPath>& RecentPaths() const { return recentPaths_; }
+  // Paths are kept only while asked for (the view shows them): a frame otherwise allocates nothing.
+  void KeepRecentPaths(bool on) {
+    keepPaths_ = on;
+    if (!on) recentPaths_.clear();
+  }
 
   // The mesh's polygons as vertex lists (3 to 6 corners each), for drawing.
   size_t PolygonCount() const;
@@ -73,6 +78,7 @@ class NavigationMesh : public WorldService {
   bool dirty_ = false;
   double querySeconds_ = 0;
   std::vector<FoundPath> recentPaths_;
+  bool keepPaths_ = false;
 };
 
 }  // namespace Velmora
