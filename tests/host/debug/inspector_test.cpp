@@ -14,8 +14,18 @@
 namespace Velmora {
 namespace {
 
+using FileTest::FileTestDrop;
 using FileTest::FileTestHealth;
 using FileTest::Kind;
+
+// A component with a record field, as gameplay's shared-value references are.
+class InspectedLoot : public Component {
+  VELMORA_OBJECT(InspectedLoot, Component)
+ public:
+  FileTestDrop _Drop;
+  static void Describe(TypeBuilder<InspectedLoot>& t) { t.Field("_Drop", &InspectedLoot::_Drop); }
+};
+VELMORA_REGISTER(InspectedLoot);
 
 class InspectorTest : public ::testing::Test {
  protected:
@@ -140,6 +150,24 @@ TEST_F(InspectorTest, TextThatDoesNotFitLeavesTheFieldAndSaysWhy) {
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "FileTestHealth", "_Offset"));
   EXPECT_FALSE(inspector.SetText(world.GetWorld(), "1"));
   EXPECT_FALSE(inspector.Step(world.GetWorld(), 1));
+}
+
+TEST_F(InspectorTest, ARecordsFieldsAreListedUnderItAndEditable) {
+  InspectedLoot& loot = health->GetEntity().AddComponent<InspectedLoot>();
+  Inspector& inspector = tools->GetInspector();
+  inspector.Select(health->GetEntity());
+  std::vector<std::string> paths;
+  for (const auto& row : inspector.Fields(world.GetWorld())) {
+    if (row.field && row.component.TryGet() == &loot) paths.push_back(row.path);
+  }
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{"_Drop", "_Drop._Name", "_Drop._Count", "_Drop._Spot"}));
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop._Count"));
+  Press({KeyCode::KeypadPlus});
+  EXPECT_EQ(loot._Drop._Count, 2);
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop._Name"));
+  EXPECT_TRUE(inspector.SetText(world.GetWorld(), "Coin"));
+  EXPECT_EQ(loot._Drop._Name, "Coin");
 }
 
 TEST_F(InspectorTest, TheSelectionSurvivesItsEntityGoing) {

@@ -21,7 +21,7 @@ bool SetFieldFromText(const ValueType& type, void* where, const std::string& tex
                       std::string& error);
 
 // The field named `name` of the object (its base types' fields too), through its reflection
-// description; null when it has none.
+// description; null when it has none. A path of names ("Health.FloatValue") goes into records.
 const FieldInfo* FindReflectedField(Object& object, const std::string& name, void*& where);
 
 }  // namespace Velmora

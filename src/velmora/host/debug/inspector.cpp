@@ -36,6 +36,18 @@ char TypedBy(KeyCode key, bool shift) {
   return 0;
 }
 
+// A field's row, and its fields' rows under it when it is a record.
+void AddField(const Handle<Component>& owner, const FieldInfo& field, void* where,
+              const std::string& path, int depth, std::vector<Inspector::FieldRow>& rows) {
+  rows.push_back({owner, &field, path, depth});
+  if (field.type->kind != ValueKind::Record || !field.type->record ||
+      depth + 1 >= Inspector::kRecordDepth)
+    return;
+  field.type->record().ForEachRecordField(where, [&](const FieldInfo& inner, void* at) {
+    AddField(owner, inner, at, path + "." + inner.name, depth + 1, rows);
+  });
+}
+
 void AddTree(Entity& entity, int depth, const std::string& scene,
              std::vector<Inspector::EntityRow>& rows) {
   rows.push_back({Handle<Entity>(&entity), depth, scene});
@@ -66,7 +78,7 @@ Entity* Inspector::Selected(World& world) {
 void Inspector::Select(Entity& entity) {
   selected_ = Handle<Entity>(&entity);
   fieldComponent_ = {};
-  fieldName_.clear();
+  fieldPath_.clear();
   editing_ = false;
 }
 
@@ -88,9 +100,9 @@ std::vector<Inspector::FieldRow> Inspector::Fields(World& world) {
   if (!entity) return rows;
   for (size_t i = 0; i < entity->ComponentCount(); ++i) {
     Component& c = entity->ComponentAt(i);
-    rows.push_back({Handle<Component>(&c), nullptr});
-    c.Type().ForEachField(c, [&](const FieldInfo& field, void*) {
-      rows.push_back({Handle<Component>(&c), &field});
+    rows.push_back({Handle<Component>(&c), nullptr, "", 0});
+    c.Type().ForEachField(c, [&](const FieldInfo& field, void* where) {
+      AddField(Handle<Component>(&c), field, where, field.name, 0, rows);
     });
   }
   return rows;
@@ -99,7 +111,7 @@ std::vector<Inspector::FieldRow> Inspector::Fields(World& world) {
 int Inspector::FieldIndex(const std::vector<FieldRow>& rows) const {
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].field && rows[i].component.TryGet() == fieldComponent_.TryGet() &&
-        rows[i].field->name == fieldName_) {
+        rows[i].path == fieldPath_) {
       return static_cast<int>(i);
     }
   }
@@ -116,12 +128,12 @@ const FieldInfo* Inspector::SelectedField(World& world, Component** owner, void*
     }
     if (index < 0) return nullptr;
     fieldComponent_ = rows[index].component;
-    fieldName_ = rows[index].field->name;
+    fieldPath_ = rows[index].path;
   }
   Component* component = rows[index].component.TryGet();
   if (!component) return nullptr;
   void* at = nullptr;
-  const FieldInfo* field = FindReflectedField(*component, fieldName_, at);
+  const FieldInfo* field = FindReflectedField(*component, fieldPath_, at);
   if (owner) *owner = component;
   if (where) *where = at;
   return field;
@@ -139,16 +151,16 @@ void Inspector::MoveField(World& world, int by) {
     if (++moved == std::abs(by)) break;
   }
   fieldComponent_ = rows[index].component;
-  fieldName_ = rows[index].field->name;
+  fieldPath_ = rows[index].path;
   editing_ = false;
 }
 
 bool Inspector::SelectField(World& world, const std::string& component, const std::string& field) {
   for (const FieldRow& row : Fields(world)) {
     Component* c = row.component.TryGet();
-    if (row.field && c && c->Type().name == component && row.field->name == field) {
+    if (row.field && c && c->Type().name == component && row.path == field) {
       fieldComponent_ = row.component;
-      fieldName_ = field;
+      fieldPath_ = field;
       editing_ = false;
       return true;
     }
@@ -322,11 +334,13 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
     const bool isChosen = firstField + i == at;
     if (isChosen) paint.Panel(fieldsX + 2, y, fieldsWidth - 4, line, kInspectorChosen);
     void* where = nullptr;
-    FindReflectedField(*c, row.field->name, where);
-    std::string value = where ? FieldValueText(*row.field->type, where, 38) : "?";
+    FindReflectedField(*c, row.path, where);
+    const bool opened = row.field->type->kind == ValueKind::Record && row.depth + 1 < kRecordDepth;
+    std::string value = !where ? "?" : opened ? "" : FieldValueText(*row.field->type, where, 38);
     if (isChosen && editing_) value = editText_ + "_";
     const Color color = IsEditableKind(row.field->type->kind) ? Color::White() : kInspectorDim;
-    paint.Text(fieldsX + 18, y, row.field->name + (row.field->designer ? "" : "*"), color);
+    paint.Text(fieldsX + 18 + 12 * static_cast<float>(row.depth), y,
+               row.field->name + (row.field->designer ? "" : "*"), color);
     paint.Text(fieldsX + 230, y, value, color);
   }
   if (footer) {

@@ -31,7 +31,11 @@ class Inspector {
   struct FieldRow {
     Handle<Component> component;
     const FieldInfo* field = nullptr;  // null: the component's heading
+    std::string path;                  // "Health" or, inside a record, "Health.FloatValue"
+    int depth = 0;                     // records' fields are listed under them
   };
+  // How deep records inside records are opened.
+  static constexpr int kRecordDepth = 3;
 
   // Depth-first over every loaded scene (and the scene that outlives loads), roots in order.
   static std::vector<EntityRow> EntityTree(World& world);
@@ -44,7 +48,8 @@ class Inspector {
   std::vector<FieldRow> Fields(World& world);
   const FieldInfo* SelectedField(World& world, Component** owner = nullptr, void** where = nullptr);
   void MoveField(World& world, int by);
-  // Chooses the field of that name in the selected entity's component of that type.
+  // Chooses the field at that path ("_Lives", "Health.FloatValue") in the selected entity's
+  // component of that type.
   bool SelectField(World& world, const std::string& component, const std::string& field);
 
   // Edits of the selected field. Step: +1 / -1 for numbers (by 1, or a tenth for fractions),
@@ -65,7 +70,7 @@ class Inspector {
 
   Handle<Entity> selected_;
   Handle<Component> fieldComponent_;
-  std::string fieldName_;
+  std::string fieldPath_;
   bool editing_ = false;
   std::string editText_;
   std::string problem_;
