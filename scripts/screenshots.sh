@@ -71,13 +71,14 @@ debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
 debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"
 { key 1100 F4; key 1252 F1; } >"$scratch/navigation.keys"
 debug_shot docs/screenshots/debug-navigation.png "$scratch/navigation.keys"
-# The hero is the 35th entity of the tree: three pages of ten and four more, then its fourth field.
+# The hero is the 35th entity of the tree: three pages of ten and four more; its health's value is
+# its 17th field.
 { key 1210 F6
   for f in 1212 1214 1216; do
     echo "$f key-down LeftShift"; key "$f" PageDown; echo "$((f + 1)) key-up LeftShift"
   done
   for f in 1220 1222 1224 1226; do key "$f" PageDown; done
-  for f in 1236 1238 1240; do key "$f" End; done
+  for f in $(seq 1228 2 1258); do key "$f" End; done
 } >"$scratch/inspector.keys"
 debug_shot docs/screenshots/inspector.png "$scratch/inspector.keys"
 

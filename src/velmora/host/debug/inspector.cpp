@@ -305,14 +305,9 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   // The selected entity's components and fields.
   if (!selected) return;
   const auto fields = Fields(world);
-  Component* owner = nullptr;
-  void* whereSelected = nullptr;
-  const FieldInfo* current = SelectedField(world, &owner, &whereSelected);
-  int at = 0;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].field == current && fields[i].component.TryGet() == owner)
-      at = static_cast<int>(i);
-  }
+  const FieldInfo* current = SelectedField(world);
+  // By path: records of one type share their fields' descriptions.
+  const int at = current ? std::max(0, FieldIndex(fields)) : 0;
   const int firstField =
       std::clamp(at - kFieldRows / 2, 0, std::max(0, static_cast<int>(fields.size()) - kFieldRows));
   const int shownFields = std::min(kFieldRows, static_cast<int>(fields.size()) - firstField);
