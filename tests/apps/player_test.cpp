@@ -284,5 +284,31 @@ TEST_F(PlayerBinary, TheSchemaItWritesValidatesEverySample) {
   EXPECT_NE(Play(scratch, "--schema '" + (scratch / "no/such/folder.json") + "'").code, 0);
 }
 
+TEST_F(PlayerBinary, DebugKeysFromARecordingDrawEveryViewWithoutAFault) {
+  // Every view and the inspector over every entity of the rpg sample, paused and stepped, drawn
+  // into the saved frame; the game itself is not changed by looking at it.
+  std::string keys = "velmora-input 1\n0 delta 0.016666668\n";
+  int frame = 5;
+  const auto press = [&](const std::string& key) {
+    keys += std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 1) +
+            " key-up " + key + "\n";
+    frame += 2;
+  };
+  for (const char* key : {"F1", "F2", "F3", "F4", "F6"}) press(key);
+  for (int i = 0; i < 200; ++i) press(i % 4 == 3 ? "PageDown" : "End");
+  press("F8");
+  press("F9");
+  press("F9");
+  press("F8");
+  const std::string input = game.Write("debug.input", keys);
+  const std::string shot = scratch / "debug.png";
+  const std::string rpg = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+  const Outcome run = Play(scratch, "'" + rpg + "' --headless --input '" + input + "' --frames " +
+                                        std::to_string(frame + 5) + " --screenshot '" + shot + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(", faults 0"));
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+}
+
 }  // namespace
 }  // namespace Velmora
