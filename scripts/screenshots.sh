@@ -10,7 +10,7 @@
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
-#   docs/screenshots/inspector.png      (F2, F3), the navigation view (F4), the inspector (F6)
+#   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
@@ -69,17 +69,14 @@ debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
   } >"$play"
   shot "$1" games/rpg --input "$play" --frames 1262
 }
-{ key 1252 F1; key 1252 F2; key 1252 F3; } >"$scratch/physics.keys"
+{ key 1252 F1; key 1252 F2; key 1252 F4; } >"$scratch/physics.keys"
 debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"
-{ key 1100 F4; key 1252 F1; } >"$scratch/navigation.keys"
+{ key 1100 F7; key 1252 F1; } >"$scratch/navigation.keys"
 debug_shot docs/screenshots/debug-navigation.png "$scratch/navigation.keys"
-# The hero is the 35th entity of the tree: three pages of ten and four more; its health's value is
-# its 17th field.
+# The inspector finds the hero by name ("/hero", Return); its health's value is its 17th field.
 { key 1210 F6
-  for f in 1212 1214 1216; do
-    echo "$f key-down LeftShift"; key "$f" PageDown; echo "$((f + 1)) key-up LeftShift"
-  done
-  for f in 1220 1222 1224 1226; do key "$f" PageDown; done
+  f=1212
+  for k in Slash H E R O Return; do key "$f" "$k"; f=$((f + 2)); done
   for f in $(seq 1228 2 1258); do key "$f" End; done
 } >"$scratch/inspector.keys"
 debug_shot docs/screenshots/inspector.png "$scratch/inspector.keys"

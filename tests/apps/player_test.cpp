@@ -294,7 +294,7 @@ TEST_F(PlayerBinary, DebugKeysFromARecordingDrawEveryViewWithoutAFault) {
             " key-up " + key + "\n";
     frame += 2;
   };
-  for (const char* key : {"F1", "F2", "F3", "F4", "F6"}) press(key);
+  for (const char* key : {"F1", "F2", "F4", "F6", "F7"}) press(key);
   for (int i = 0; i < 200; ++i) press(i % 4 == 3 ? "PageDown" : "End");
   press("F8");
   press("F9");

@@ -170,6 +170,20 @@ TEST_F(InspectorTest, ARecordsFieldsAreListedUnderItAndEditable) {
   EXPECT_EQ(loot._Drop._Name, "Coin");
 }
 
+TEST_F(InspectorTest, SlashFindsAnEntityByPartOfItsName) {
+  Press({KeyCode::Slash, KeyCode::A, KeyCode::M, KeyCode::Return});
+  Inspector& inspector = tools->GetInspector();
+  EXPECT_EQ(inspector.Selected(world.GetWorld())->Name(), "Camera");
+  // Return again goes on to the next match, round the tree.
+  Press({KeyCode::Slash, KeyCode::R, KeyCode::Return});
+  EXPECT_EQ(inspector.Selected(world.GetWorld())->Name(), "First");
+  Press({KeyCode::Slash, KeyCode::R, KeyCode::Return});
+  EXPECT_EQ(inspector.Selected(world.GetWorld())->Name(), "Hero");
+  Press({KeyCode::Slash, KeyCode::Q, KeyCode::Return});
+  EXPECT_EQ(inspector.Selected(world.GetWorld())->Name(), "Hero");
+  EXPECT_NE(inspector.Problem(), "");
+}
+
 TEST_F(InspectorTest, TheSelectionSurvivesItsEntityGoing) {
   Inspector& inspector = tools->GetInspector();
   inspector.Select(camera->GetEntity());

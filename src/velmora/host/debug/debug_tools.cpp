@@ -34,7 +34,7 @@ void DrawDebugTools(World& world, DrawList& list, int width, int height) {
 }  // namespace
 
 const char* const DebugTools::kHelpLine =
-    "F1 help  F2 stats  F3 physics  F4 navigation  F5 reload  F6 inspector  F8 pause  F9 step";
+    "F1 help  F2 stats  F4 physics  F5 reload  F6 inspector  F7 navigation  F8 pause  F9 step";
 
 DebugTools::DebugTools(World& world) : WorldService(world) {}
 

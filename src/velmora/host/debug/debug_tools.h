@@ -5,11 +5,12 @@
 //
 //   F1  the help line (the keys)          F6  the inspector (see inspector.h for its keys)
 //   F2  frame rate, frame time split and entity and component counts
-//   F3  2D and 3D physics volumes and triggers
-//   F4  the navigation mesh and the paths found lately
+//   F4  2D and 3D physics volumes and triggers
+//   F7  the navigation mesh and the paths being followed
 //   F5  reload the scene from its files   F8  pause / go on   F9  one frame, while paused
 //
-// Nothing is drawn or read until Enable; the player enables it.
+// F3 is left to games (the rpg sample's own debug panel uses it). Nothing is drawn or read until
+// Enable; the player enables it.
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ class DebugTools : public WorldService {
 
   static constexpr KeyCode kHelpKey = KeyCode::F1;
   static constexpr KeyCode kStatsKey = KeyCode::F2;
-  static constexpr KeyCode kPhysicsKey = KeyCode::F3;
-  static constexpr KeyCode kNavigationKey = KeyCode::F4;
+  static constexpr KeyCode kPhysicsKey = KeyCode::F4;
+  static constexpr KeyCode kNavigationKey = KeyCode::F7;
   static constexpr KeyCode kReloadKey = KeyCode::F5;
   static constexpr KeyCode kInspectorKey = KeyCode::F6;
   static constexpr KeyCode kPauseKey = KeyCode::F8;

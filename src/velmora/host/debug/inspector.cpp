@@ -1,6 +1,7 @@
 #include "velmora/host/debug/inspector.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "velmora/host/debug/field_text.h"
@@ -224,13 +225,41 @@ bool Inspector::SetText(World& world, const std::string& text) {
   return SetFieldFromText(*field->type, where, text, problem_);
 }
 
+bool Inspector::FindEntity(World& world, const std::string& text) {
+  const auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  const std::string wanted = lower(text);
+  const auto rows = EntityTree(world);
+  Entity* current = selected_.TryGet();
+  size_t start = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].entity.TryGet() == current) start = i + 1;
+  }
+  // From the one after the selection on, round to it: Return again finds the next match.
+  for (size_t n = 0; n < rows.size(); ++n) {
+    Entity* e = rows[(start + n) % rows.size()].entity.TryGet();
+    if (e && lower(e->Name()).find(wanted) != std::string::npos) {
+      Select(*e);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Inspector::HandleKeys(World& world, const Input& input) {
   if (editing_) {
     if (input.GetKeyDown(KeyCode::Escape)) {
-      editing_ = false;
+      editing_ = searching_ = false;
     } else if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
       editing_ = false;
-      SetText(world, editText_);
+      if (searching_) {
+        searching_ = false;
+        if (!FindEntity(world, editText_)) problem_ = "no entity named like \"" + editText_ + "\"";
+      } else {
+        SetText(world, editText_);
+      }
     } else if (input.GetKeyDown(KeyCode::Backspace)) {
       if (!editText_.empty()) editText_.pop_back();
     } else {
@@ -250,6 +279,12 @@ void Inspector::HandleKeys(World& world, const Input& input) {
   if (input.GetKeyDown(KeyCode::PageUp)) MoveSelection(world, -page);
   if (input.GetKeyDown(KeyCode::End)) MoveField(world, 1);
   if (input.GetKeyDown(KeyCode::Home)) MoveField(world, -1);
+  if (input.GetKeyDown(KeyCode::Slash)) {
+    editing_ = searching_ = true;
+    editText_.clear();
+    problem_.clear();
+    return;
+  }
   if (input.GetKeyDown(KeyCode::KeypadPlus)) Step(world, 1);
   if (input.GetKeyDown(KeyCode::KeypadMinus)) Step(world, -1);
   if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
@@ -332,7 +367,7 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
     FindReflectedField(*c, row.path, where);
     const bool opened = row.field->type->kind == ValueKind::Record && row.depth + 1 < kRecordDepth;
     std::string value = !where ? "?" : opened ? "" : FieldValueText(*row.field->type, where, 38);
-    if (isChosen && editing_) value = editText_ + "_";
+    if (isChosen && editing_ && !searching_) value = editText_ + "_";
     const Color color = IsEditableKind(row.field->type->kind) ? Color::White() : kInspectorDim;
     paint.Text(fieldsX + 18 + 12 * static_cast<float>(row.depth), y,
                row.field->name + (row.field->designer ? "" : "*"), color);
@@ -340,7 +375,9 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   }
   if (footer) {
     const float y = top + 3 + line * static_cast<float>(shownFields + 1);
-    if (editing_) {
+    if (searching_) {
+      paint.Text(fieldsX + 6, y, "find: " + editText_ + "_", Color::White());
+    } else if (editing_) {
       paint.Text(fieldsX + 6, y, "typing: Return sets, Escape leaves", kInspectorDim);
     } else {
       paint.Text(fieldsX + 6, y, problem_, kInspectorProblem);

@@ -6,7 +6,8 @@
 // Keys (while it shows): PageUp / PageDown choose the entity (ten at a time with Shift), Home / End
 // the field; Return toggles
 // a flag or starts typing a new value (Return sets it, Escape leaves it, Backspace takes back a
-// letter); KeypadPlus / KeypadMinus step a number or an enum.
+// letter); KeypadPlus / KeypadMinus step a number or an enum. Slash finds an entity: type part of
+// its name, Return chooses the next entity whose name holds it.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Inspector {
   Entity* Selected(World& world);
   void Select(Entity& entity);
   void MoveSelection(World& world, int by);
+  // Chooses the next entity after the selection (round the tree) whose name holds `text`, in any
+  // case; false when none does.
+  bool FindEntity(World& world, const std::string& text);
   // The selected entity's components and their fields, in order.
   std::vector<FieldRow> Fields(World& world);
   const FieldInfo* SelectedField(World& world, Component** owner = nullptr, void** where = nullptr);
@@ -72,6 +76,7 @@ class Inspector {
   Handle<Component> fieldComponent_;
   std::string fieldPath_;
   bool editing_ = false;
+  bool searching_ = false;  // typing a name to find, not a value
   std::string editText_;
   std::string problem_;
 };
