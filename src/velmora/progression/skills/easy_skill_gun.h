@@ -54,6 +54,8 @@ class EasySkillBullet : public Component {
   EasySkillManager::SkillPresetClass _preset;
   FloatReference _maxDestroyTime;
   FloatReference _Speed;
+  bool _ShowOutSideTheCamera = false;
+  float _YSpeed = 0;  // degrees of pitch per second
 
  protected:
   void OnEnable() override { _destroyTime = 0; }
@@ -62,9 +64,7 @@ class EasySkillBullet : public Component {
   void OnBecameInvisible() override;
 
  private:
-  bool _ShowOutSideTheCamera = false;
   float _destroyTime = 0;
-  float _YSpeed = 0;  // degrees of pitch per second
 
   void End();
 };

@@ -17,6 +17,7 @@ class EasySkillItem : public Component {
   static constexpr float kRiseRate = 5;
 
   EasySkillManager::SkillClass _Data;
+  Handle<Entity> _parent;  // one child model per preset index; the part that rises
 
   // Gives the item its skill; the model follows at the next frame.
   void SetSkill(const EasySkillManager::SkillClass& skill);
@@ -29,7 +30,6 @@ class EasySkillItem : public Component {
   void OnBecameInvisible() override;
 
  private:
-  Handle<Entity> _parent;  // one child model per preset index; the part that rises
   bool _init = false;
   float y = 0;
   bool _inScreen = false;

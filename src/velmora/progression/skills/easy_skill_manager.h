@@ -100,6 +100,7 @@ class EasySkillManager : public Component,
   };
 
   std::vector<SkillPresetClass> _Presets;
+  Handle<Entity> _SkillItem;                         // the in-world skill item template
   static WorldInstance<EasySkillManager> _Instance;  // owned by the world
   bool _init = false;
   SkillDataClass _Data;
@@ -136,7 +137,6 @@ class EasySkillManager : public Component,
   void OnFrame() override;
 
  private:
-  Handle<Entity> _SkillItem;  // the in-world skill item template
   int _deltaQuestIndex = -1;
 
   void Initialise();

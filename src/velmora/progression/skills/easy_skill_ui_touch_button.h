@@ -14,6 +14,8 @@ class EasySkillUiTouchButton : public UiTouchBehaviourEvents {
 
  public:
   EasySkillManager::SkillSlotsTypeEnum _Slot = EasySkillManager::SkillSlotsTypeEnum::Skill0;
+  Handle<Image> _image;
+  Handle<Entity> _LockSprite;
 
  protected:
   void OnEnable() override;
@@ -22,8 +24,6 @@ class EasySkillUiTouchButton : public UiTouchBehaviourEvents {
 
  private:
   Handle<Button> _button;
-  Handle<Entity> _LockSprite;
-  Handle<Image> _image;
 
   void TouchStart(const Touch& touch);
   void TouchEnd(const Touch& touch);

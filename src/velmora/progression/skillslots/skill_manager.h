@@ -96,15 +96,17 @@ class UiRPGSkillButton : public Component {
   // The cooldown's remaining time as shown: truncated towards zero to one decimal.
   static std::string CooldownText(float cooldown, float tang);
 
+  // Set in scene data.
+  int _SlotIndex = 0;
+  Handle<Image> _CooldownImage;
+  Handle<Text> _CooldownText;
+  Handle<Image> _SkillImage;
+
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  int _SlotIndex = 0;
-  Handle<Image> _CooldownImage;
-  Handle<Text> _CooldownText;
-  Handle<Image> _SkillImage;
   float _tang = 0;
   Handle<Button> _button;
   Handle<CanvasGroup> _group;

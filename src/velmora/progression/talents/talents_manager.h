@@ -83,7 +83,7 @@ class TalentsManagerUi : public Component {
   void OnCreate() override;
   void OnEnable() override { Refresh(); }
 
- private:
+ public:  // set in scene data
   Handle<Entity> _Window;
   Handle<Entity> _TalentUiTemplate;  // carries an image and a button
   Handle<Entity> _StatsWindow;
