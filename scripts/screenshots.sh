@@ -4,6 +4,8 @@
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
+#   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
+#   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
@@ -21,7 +23,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -46,6 +48,8 @@ shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --fr
 shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
   --frames 1960
 shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
+shot games/spells/screenshot.png games/spells --input games/spells/input/arena.input --frames 1060
+shot games/spells/talents.png games/spells --input games/spells/input/arena.input --frames 760
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30

@@ -140,7 +140,7 @@ pc.extend([line]+line_ends+slots+[mana,pickup,talents_button,item_window,skill_s
 # The talent window, over the play window.
 spots = [(0,110),(-200,0),(200,0),(-200,-120),(200,-120)]
 talent_window = {"id":"talentWindow","name":"Talent window","active":False,"components":[rect((720,460),(0.5,0.5),(0,0)),image((0.06,0.05,0.1,0.95),True)],"children":
-  [{"name":"Title","position":[0,195,0],"components":[local_rect((700,40)),text("Talents",32,(1,0.92,0.5,1))]}]+
+  [{"name":"Title","position":[-200,195,0],"components":[local_rect((240,44)),text("Talents",30,(1,0.92,0.5,1))]}]+
   [{"id":"spot%d"%k,"name":"Spot %d"%k,"position":[x,y,0],"components":[local_rect((90,90))]} for k,(x,y) in enumerate(spots)]+
   [{"name":"Close","position":[300,195,0],"components":[local_rect((90,50)),image((0.5,0.2,0.2,0.9),True),{"type":"Button","fields":{"onClick":[{"target":"#talentsUi","component":"TalentsManagerUi","operation":"CloseTallentManager"}]}}],
      "children":[{"name":"Label","components":[local_rect((90,40)),text("Close",22)]}]},
