@@ -10,6 +10,7 @@
 #include "host/storage/temp_folder.h"
 #include "velmora/core/save/save_load.h"
 #include "velmora/core/values/float_variable.h"
+#include "velmora/heroes/spellmaster/top_down_rpg_player_spell_master.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/record_json.h"
@@ -20,6 +21,7 @@
 #include "velmora/host/scene/world.h"
 #include "velmora/progression/game/game_manager.h"
 #include "velmora/progression/game/game_manager_data.h"
+#include "velmora/progression/screens/game_manager_ui.h"
 #include "velmora/progression/skills/easy_skill_gun.h"
 #include "velmora/progression/skills/easy_skill_manager.h"
 #include "velmora/progression/talents/talents_manager.h"
@@ -36,6 +38,8 @@ struct SpellsOutcome {
   std::vector<int> casts;  // frames in which each slot was being cast
   EasySkillManager::SkillDataClass book;
   TalentsManager::TalentsManagerClass talents;
+  bool heroInDeath = false;  // the hero's last entered state
+  bool gameOver = false;     // the screen switcher shows the game-over window
   size_t faults = 0;
   std::string summary;
 };
@@ -67,6 +71,12 @@ SpellsOutcome PlaySpells(const std::string& input, int frames) {
     const std::string talents = record.GetExtraData(TalentsManager::kSectionName);
     if (!talents.empty()) out.talents = FromJson<TalentsManager::TalentsManagerClass>(talents);
   }
+  if (auto* hero =
+          dynamic_cast<TopDownRPGPlayerSpellMaster*>(GameManager::_Instance->_Player.TryGet())) {
+    out.heroInDeath = hero->_machine.EnteredState() == &hero->_Death;
+  }
+  out.gameOver =
+      GameManagerUi::_Instance->GameState() == GameManagerUi::GameManagerUiState::GameOverState;
   out.faults = world.GetLog().FaultCount();
   out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
                 ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
@@ -101,6 +111,22 @@ TEST(SpellsScenarioTest, TheHeroCastsKillsSwapsSkillsAndUnlocksATalentTheSameWay
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.casts, first.casts);
   EXPECT_EQ(second.kills, first.kills);
+}
+
+TEST(SpellsScenarioTest, TheHeroStandingAmongTheGoblinsDiesIntoItsDeathStateAndTheGameIsOver) {
+  SpellsOutcome first, second;
+  {
+    Testing::TempFolder data;
+    first = PlaySpells("last_stand.input", 3600);
+  }
+  {
+    Testing::TempFolder data;
+    second = PlaySpells("last_stand.input", 3600);
+  }
+  EXPECT_TRUE(first.heroInDeath);
+  EXPECT_TRUE(first.gameOver);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(second.summary, first.summary);
 }
 
 TEST(SpellsScenarioTest, ARestartReadsTheSwappedSkillsAndTheTalentBack) {

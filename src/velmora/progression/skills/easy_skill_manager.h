@@ -85,7 +85,11 @@ class EasySkillManager : public Component,
   };
 
   class SkillPresetClass {
-    VELMORA_RECORD(SkillPresetClass)
+    // Two skill models name their presets alike; the owner's name keeps them apart.
+   public:
+    using ReflectBase = void;
+    using SelfType [[maybe_unused]] = SkillPresetClass;
+    static constexpr const char* TypeName() { return "EasySkillManager.SkillPresetClass"; }
     static void Describe(TypeBuilder<SkillPresetClass>& t);
 
     std::vector<std::string> _Names;

@@ -46,7 +46,11 @@ class SkillManager : public Component {
     bool operator==(const SkillManagerClass&) const = default;
   };
   class SkillPresetClass {
-    VELMORA_RECORD(SkillPresetClass)
+    // Two skill models name their presets alike; the owner's name keeps them apart.
+   public:
+    using ReflectBase = void;
+    using SelfType [[maybe_unused]] = SkillPresetClass;
+    static constexpr const char* TypeName() { return "SkillManager.SkillPresetClass"; }
     static void Describe(TypeBuilder<SkillPresetClass>& t);
     std::string _Name;
     float _DamageAmount = 0;
