@@ -1,5 +1,8 @@
-// The rpg sample played headless with its recorded input, as the player plays it: the hero kills
-// goblins and is hurt, nothing faults, the game manager saves, and every run ends the same way.
+// The rpg sample played headless with its recorded inputs, as the player plays them. In
+// arena.input the hero kills goblins, gains experience and coins and is hurt, nothing faults and
+// the game manager saves. In last_stand.input the hero fights, then stands until it falls: the HUD
+// shows its health falling, and the game-over window takes the place of the play window. In
+// restart.input the fallen hero's Restart loads the arena again. Every run ends the same way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/storage/temp_folder.h"
 #include "velmora/combat/character/base_character.h"
@@ -17,6 +21,9 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/host/ui/image.h"
+#include "velmora/progression/game/game_manager.h"
+#include "velmora/ui/fade/fade_in.h"
 
 namespace Velmora {
 namespace {
@@ -27,71 +34,167 @@ struct ArenaOutcome {
   float kills = 0;
   float heroHealth = 0;
   float heroMaxHealth = 0;
+  bool heroAlive = false;
+  int level = 0;
+  float experience = 0;
+  int coins = 0;
+  bool playWindowOn = false;
+  bool gameOverWindowOn = false;
+  std::vector<float> healthShown;  // the HUD's health bar, every time it changed
+  int deathFrame = -1;             // the first frame that ended with the hero dead
+  int loads = 0;                   // scene loads after the first
   size_t faults = 0;
   std::string summary;  // what the player prints, and the whole world's state
 };
 
-ArenaOutcome Play(int frames) {
+bool RpgEntityIsOn(const World& world, const std::string& path) {
+  const Entity* entity = world.Find(path);
+  return entity && entity->ActiveInHierarchy();
+}
+
+ArenaOutcome PlayRpg(const std::string& input, int frames) {
+  Testing::TempFolder data;  // a fresh player record for every run
   const GameFolder game = GameFolder::Open(kRpgGame);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
   EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kRpgGame + "/input/arena.input"));
-  for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+  world.GetService<Input>().Replay(InputRecording::Load(kRpgGame + "/input/" + input));
 
   ArenaOutcome out;
+  Handle<Entity> hero;
+  for (int i = 0; i < frames; ++i) {
+    world.Step(1.f / 60.f);
+    if (Entity* found = world.Find("Hero")) {
+      const Handle<Entity> seen = *found;
+      if (!hero.Id().IsNone() && !(seen.Id() == hero.Id())) ++out.loads;
+      hero = seen;
+    }
+    if (Entity* fill = world.Find("Canvas/Play window/HUD/Health bar/Fill")) {
+      const float shown = fill->GetComponent<Image>()->fillAmount;
+      if (out.healthShown.empty() || out.healthShown.back() != shown)
+        out.healthShown.push_back(shown);
+    }
+    const BaseCharacter* character = hero ? hero->GetComponent<BaseCharacter>() : nullptr;
+    if (out.deathFrame < 0 && character && !character->_isAlive) out.deathFrame = i;
+  }
+
   out.kills = AssetLibrary::Find<FloatVariable>("values/kills.json")->Value;
-  if (Entity* hero = world.Find("Hero")) {
+  if (hero) {
     const auto& character = *hero->GetComponent<BaseCharacter>();
     out.heroHealth = character.Health.Value();
     out.heroMaxHealth = character.MaxHealth.Value();
+    out.heroAlive = character._isAlive;
   }
+  const GameManagerData& record = GameManager::_Instance->_Data;
+  out.level = record._PlayerLevel;
+  out.experience = record._CurrentXp;
+  out.coins = record._Coin;
+  out.playWindowOn = RpgEntityIsOn(world, "Canvas/Play window");
+  out.gameOverWindowOn = RpgEntityIsOn(world, "Canvas/Game over window");
   out.faults = world.GetLog().FaultCount();
   out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
                 ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
                 ", state " + StateHashText(world);
+  EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
   return out;
 }
 
-TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndSavesTheSameWayEveryRun) {
-  Testing::TempFolder data;
-  const ArenaOutcome first = Play(3600);
+TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheKills) {
+  const ArenaOutcome first = PlayRpg("arena.input", 3600);
   EXPECT_GE(first.kills, 1);
+  EXPECT_TRUE(first.heroAlive);
   EXPECT_GT(first.heroHealth, 0);
   EXPECT_LT(first.heroHealth, first.heroMaxHealth);
+  EXPECT_TRUE(first.playWindowOn);
+  EXPECT_FALSE(first.gameOverWindowOn);
+  // Each kill gives 150 experience; a level spans level x 1000. Coins are picked up from the
+  // ground: one or two per kill, where the hero passes by.
+  EXPECT_GE(first.coins, 1);
+  EXPECT_LE(first.coins, static_cast<int>(first.kills) * 2);
+  float experience = first.kills * 150;
+  int level = 1;
+  while (experience >= level * 1000.f) experience -= static_cast<float>(level++) * 1000;
+  EXPECT_EQ(first.level, level);
+  EXPECT_FLOAT_EQ(first.experience, experience);
   EXPECT_EQ(first.faults, 0u);
-  EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
 
-  const ArenaOutcome second = Play(3600);
+  const ArenaOutcome second = PlayRpg("arena.input", 3600);
   EXPECT_EQ(second.summary, first.summary);
   EXPECT_EQ(second.kills, first.kills);
   EXPECT_EQ(second.heroHealth, first.heroHealth);
 }
 
-// The command a user runs: velmora-play games/rpg --headless --input ... --frames 3600 --data-dir
-// D.
-TEST(RpgArenaScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummaryEveryTime) {
+TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedTheHealthFalling) {
+  const ArenaOutcome first = PlayRpg("last_stand.input", 2400);
+  EXPECT_GE(first.kills, 1);  // it fought
+  ASSERT_GE(first.deathFrame, 0);
+  EXPECT_FALSE(first.heroAlive);
+  EXPECT_TRUE(first.gameOverWindowOn);
+  EXPECT_FALSE(first.playWindowOn);
+  EXPECT_EQ(first.loads, 0);
+  EXPECT_EQ(first.faults, 0u);
+
+  // Full at the start, then only falling (the hero never reaches the heal pad), down to a last
+  // sliver before the play window went off with the hero.
+  ASSERT_GE(first.healthShown.size(), 5u);
+  EXPECT_EQ(first.healthShown.front(), 1);
+  for (size_t i = 1; i < first.healthShown.size(); ++i)
+    EXPECT_LT(first.healthShown[i], first.healthShown[i - 1]) << i;
+  EXPECT_LT(first.healthShown.back(), 0.1f);
+
+  const ArenaOutcome second = PlayRpg("last_stand.input", 2400);
+  EXPECT_EQ(second.summary, first.summary);
+  EXPECT_EQ(second.deathFrame, first.deathFrame);
+  EXPECT_EQ(second.healthShown, first.healthShown);
+}
+
+TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFullHealth) {
+  const ArenaOutcome first = PlayRpg("restart.input", 2400);
+  EXPECT_EQ(first.loads, 1);
+  EXPECT_TRUE(first.heroAlive);
+  EXPECT_EQ(first.heroHealth, first.heroMaxHealth);
+  EXPECT_TRUE(first.playWindowOn);
+  EXPECT_FALSE(first.gameOverWindowOn);
+  // The player record is kept across the load: the experience of the first life stays.
+  EXPECT_GE(first.kills, 1);
+  float experience = first.kills * 150;
+  int level = 1;
+  while (experience >= level * 1000.f) experience -= static_cast<float>(level++) * 1000;
+  EXPECT_EQ(first.level, level);
+  EXPECT_FLOAT_EQ(first.experience, experience);
+  EXPECT_EQ(first.faults, 0u);
+
+  const ArenaOutcome second = PlayRpg("restart.input", 2400);
+  EXPECT_EQ(second.summary, first.summary);
+}
+
+// The command a user runs: velmora-play games/rpg --headless --input ... --frames N --data-dir D.
+TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryEveryTime) {
   Testing::TempFolder scratch(false);
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data(false);
-    const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgGame +
-                                "' --headless --input '" + kRpgGame + "/input/arena.input'" +
-                                " --frames 3600 --data-dir '" + data.Path() + "' >'" + out +
-                                "' 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = Testing::TempFolder::Read(out);
-    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("Fault")));
-    EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
-    summary = log.substr(log.rfind("frames "));
+  for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
+                                      {"last_stand.input", 2400},
+                                      {"restart.input", 2400}}) {
+    std::string summaries[2];
+    for (std::string& summary : summaries) {
+      Testing::TempFolder data(false);
+      const std::string out = scratch / "stdout.txt";
+      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgGame +
+                                  "' --headless --input '" + kRpgGame + "/input/" + input + "'" +
+                                  " --frames " + std::to_string(frames) + " --data-dir '" +
+                                  data.Path() + "' >'" + out + "' 2>&1 </dev/null";
+      const int status = std::system(command.c_str());
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0) << input;
+      const std::string log = Testing::TempFolder::Read(out);
+      EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("Fault"))) << input;
+      EXPECT_TRUE(std::filesystem::exists(data / "GameData.json")) << input;
+      summary = log.substr(log.rfind("frames "));
+    }
+    EXPECT_THAT(summaries[0], ::testing::StartsWith("frames " + std::to_string(frames) + ", "));
+    EXPECT_THAT(summaries[0], ::testing::EndsWith(", faults 0\n")) << input;
+    EXPECT_EQ(summaries[1], summaries[0]) << input;
   }
-  EXPECT_THAT(summaries[0], ::testing::StartsWith("frames 3600, simulated 60 s, "));
-  EXPECT_THAT(summaries[0], ::testing::EndsWith(", faults 0\n"));
-  EXPECT_EQ(summaries[1], summaries[0]);
 }
 
 }  // namespace

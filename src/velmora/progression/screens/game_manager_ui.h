@@ -1,0 +1,56 @@
+#pragma once
+// The game screen switcher: shows exactly one of the play, game-over, pause, cinematic and reward
+// windows for the requested state, and holds game over for as long as the published hero is dead.
+// A scene singleton: a second switcher simply does not take the role.
+#include "velmora/host/scene/component.h"
+#include "velmora/host/scene/world_instance.h"
+
+namespace Velmora {
+
+class GameManagerUi : public Component {
+  VELMORA_OBJECT(GameManagerUi, Component)
+  static void Describe(TypeBuilder<GameManagerUi>& t);
+
+ public:
+  enum class GameManagerUiState : int {
+    none = 0,
+    GameState = 1,
+    GameOverState = 2,
+    PausedState = 3,
+    CinamaticState = 4,
+    RewardState = 5,
+  };
+
+  static WorldInstance<GameManagerUi> _Instance;  // owned by the world
+
+  GameManagerUiState GameState() const { return _State; }
+  void SetGameState(GameManagerUiState state) { _State = state; }
+
+  void SetPauseState() { _State = GameManagerUiState::PausedState; }
+  void SetGameState() { _State = GameManagerUiState::GameState; }
+  // Switches the hero's entity off and on again, which restores its health and its alive flag,
+  // and goes back to play.
+  void ReContinueGame();
+
+  // The state whose windows were last applied.
+  GameManagerUiState AppliedState() const { return _deltaState; }
+
+  Handle<Entity> _GameWindow;
+  Handle<Entity> _GameOverWindow;
+  Handle<Entity> _CinamaticWindow;
+  Handle<Entity> _PauseWindow;
+  Handle<Entity> _RewardWindow;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  GameManagerUiState _State = GameManagerUiState::none;
+  GameManagerUiState _deltaState = GameManagerUiState::none;
+
+  void Apply(GameManagerUiState state);
+};
+
+}  // namespace Velmora

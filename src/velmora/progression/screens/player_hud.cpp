@@ -1,0 +1,64 @@
+#include "velmora/progression/screens/player_hud.h"
+
+#include "velmora/combat/character/base_character.h"
+#include "velmora/host/format/number_format.h"
+#include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/scene/entity.h"
+#include "velmora/progression/game/game_manager.h"
+
+namespace Velmora {
+namespace {
+
+// The game manager while it has a hero, else null.
+GameManager* ManagerWithHero() {
+  GameManager* manager = GameManager::_Instance.TryGet();
+  return manager && manager->_Player ? manager : nullptr;
+}
+
+}  // namespace
+
+void UiPlayerLevel::Describe(TypeBuilder<UiPlayerLevel>& t) {
+  t.RunTime("_text", &UiPlayerLevel::_text);
+}
+
+void UiPlayerLevel::OnFirstFrame() { _text = GetComponent<Text>(); }
+
+void UiPlayerLevel::OnFrame() {
+  const GameManager* manager = ManagerWithHero();
+  if (!manager) return;
+  _text->text = FormatNumber(static_cast<long long>(manager->_Data._PlayerLevel));
+}
+
+void UiPlayerXpBar::Describe(TypeBuilder<UiPlayerXpBar>& t) {
+  t.RunTime("_bar", &UiPlayerXpBar::_bar);
+}
+
+void UiPlayerXpBar::OnFirstFrame() { _bar = GetComponent<Image>(); }
+
+void UiPlayerXpBar::OnFrame() {
+  const GameManager* manager = ManagerWithHero();
+  if (!manager) return;
+  const GameManagerData& record = manager->_Data;
+  _bar->fillAmount =
+      (1.f / (static_cast<float>(record._PlayerLevel) * kExperiencePerLevel)) * record._CurrentXp;
+}
+
+void UiPlayerHealthBar::Describe(TypeBuilder<UiPlayerHealthBar>& t) {
+  t.RunTime("_bar", &UiPlayerHealthBar::_bar);
+}
+
+void UiPlayerHealthBar::OnFirstFrame() { _bar = GetComponent<Image>(); }
+
+void UiPlayerHealthBar::OnFrame() {
+  const GameManager* manager = ManagerWithHero();
+  if (!manager) return;
+  const auto* hero = dynamic_cast<const BaseCharacter*>(manager->_Player.TryGet());
+  if (!hero) throw MissingReference("BaseCharacter");
+  _bar->fillAmount = (1.f / hero->MaxHealth.Value()) * hero->Health.Value();
+}
+
+VELMORA_REGISTER(UiPlayerLevel);
+VELMORA_REGISTER(UiPlayerXpBar);
+VELMORA_REGISTER(UiPlayerHealthBar);
+
+}  // namespace Velmora

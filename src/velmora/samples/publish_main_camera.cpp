@@ -1,0 +1,19 @@
+#include "velmora/samples/publish_main_camera.h"
+
+#include "velmora/host/camera/camera.h"
+#include "velmora/host/reflection/type_registry.h"
+#include "velmora/progression/game/game_manager.h"
+
+namespace Velmora {
+
+void PublishMainCamera::Describe(TypeBuilder<PublishMainCamera>&) {}
+
+void PublishMainCamera::OnFirstFrame() {
+  Camera* camera = GetComponent<Camera>();
+  if (!camera) throw MissingReference("Camera");
+  GameManager::_Instance->_MainCam = Handle<Component>(*camera);
+}
+
+VELMORA_REGISTER(PublishMainCamera);
+
+}  // namespace Velmora
