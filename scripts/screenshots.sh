@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes every picture the README shows again, from recorded input and fixed scenes, headless:
 #
-#   games/rpg/screenshot.png            the rpg arena, frame 1250 (about 21 s) of its recorded play
+#   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
+#   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
+#   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
+#   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
@@ -17,7 +20,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -38,7 +41,11 @@ shot() {
   echo "screenshots: $out"
 }
 
-shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1250
+shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
+shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
+  --frames 1960
+shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
+shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
 shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
   --input games/dungeon/input/rooms.input --frames 250

@@ -21,7 +21,9 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/host/screen/screen.h"
 #include "velmora/host/ui/image.h"
+#include "velmora/host/ui/rect_transform.h"
 #include "velmora/progression/game/game_manager.h"
 #include "velmora/ui/fade/fade_in.h"
 
@@ -167,6 +169,46 @@ TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFull
 
   const ArenaOutcome second = PlayRpg("restart.input", 2400);
   EXPECT_EQ(second.summary, first.summary);
+}
+
+TEST(RpgArenaScenarioTest, TheControlsAndTheHudKeepToTheirCornersOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 700}, {2400, 1080}}) {
+    Testing::TempFolder data;
+    const GameFolder game = GameFolder::Open(kRpgGame);
+    World world;
+    auto files = game.Register(world);
+    ASSERT_TRUE(world.LoadSceneNow(game.FirstScene()));
+    world.GetService<Screen>().SetResolution(width, height, false);
+    world.Step(1.f / 60.f);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const auto quad = [&](const char* path) {
+      const Entity* element = world.Find(std::string("Canvas/Play window/") + path);
+      EXPECT_NE(element, nullptr) << path;
+      return element ? ElementQuad(*element) : ScreenQuad{};
+    };
+    const ScreenQuad stick = quad("Stick area");
+    const ScreenQuad attack = quad("Attack");
+    const ScreenQuad hud = quad("HUD");
+    const ScreenQuad pause = quad("Pause button");
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    // The stick fills the bottom-left corner; the rest lie wholly on the screen, in their corners.
+    EXPECT_NEAR(stick.corners[0].x, 0, 0.5f) << size;
+    EXPECT_NEAR(stick.corners[0].y, 0, 0.5f) << size;
+    EXPECT_LE(stick.corners[2].y, h) << size;
+    for (const ScreenQuad* q : {&attack, &hud, &pause}) {
+      EXPECT_GE(q->corners[0].x, 0) << size;
+      EXPECT_GE(q->corners[0].y, 0) << size;
+      EXPECT_LE(q->corners[2].x, w + 0.5f) << size;
+      EXPECT_LE(q->corners[2].y, h + 0.5f) << size;
+    }
+    EXPECT_GT(attack.corners[0].x, w / 2) << size;
+    EXPECT_LT(attack.corners[2].y, h / 2) << size;
+    EXPECT_LT(hud.corners[2].x, w / 2) << size;
+    EXPECT_GT(hud.corners[0].y, h / 2) << size;
+    EXPECT_GT(pause.corners[0].x, w / 2) << size;
+    EXPECT_GT(pause.corners[0].y, h / 2) << size;
+    EXPECT_EQ(world.GetLog().FaultCount(), 0u) << size;
+  }
 }
 
 // The command a user runs: velmora-play games/rpg --headless --input ... --frames N --data-dir D.
