@@ -52,6 +52,7 @@ shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
 shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
 shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
+shot games/td/screenshot.png games/td --input games/td/input/hold.input --frames 2300
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \

@@ -64,9 +64,13 @@ void TowerDefenseLevel::OnFrame() {
 }
 
 void TowerDefenseLevel::SpawnOne() {
+  // Enemies appear at the graph's entry.
   Entity& pathObject = *_Path;
-  Entity& copy =
-      PoolManager::_Instance->NewPoolObject(*_EnemyTemplate, pathObject.GetTransform().Position());
+  Path2D* path = pathObject.GetComponent<Path2D>();
+  if (!path || path->_Waypoints.empty())
+    throw MissingReference("waypoints on " + pathObject.Path());
+  const Vector3 entry = path->_Waypoints.front()._StartPoint->GetTransform().Position();
+  Entity& copy = PoolManager::_Instance->NewPoolObject(*_EnemyTemplate, entry);
   TowerDefenseEnemy2D* enemy = copy.GetComponent<TowerDefenseEnemy2D>();
   if (!enemy) throw MissingReference("TowerDefenseEnemy2D on " + copy.Path());
   enemy->_PathObject.SetValue(_Path);

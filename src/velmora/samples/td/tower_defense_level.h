@@ -22,7 +22,7 @@ class TowerDefenseLevel : public Component {
   static WorldInstance<TowerDefenseLevel> _Instance;  // owned by the world
 
   Handle<Entity> _EnemyTemplate;  // carries a TowerDefenseEnemy2D
-  Handle<Entity> _Path;           // carries the Path2D the enemies walk
+  Handle<Entity> _Path;           // carries the Path2D; enemies appear at its entry
   std::vector<int> _WaveSizes;    // enemies per wave, in order
   float _FirstWaveDelay = 2;      // seconds before the first wave
   float _SpawnInterval = 1;       // seconds between two enemies of a wave
