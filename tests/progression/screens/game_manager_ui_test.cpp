@@ -151,6 +151,10 @@ TEST(GameManagerUiTest, ASecondSwitcherDoesNotTakeTheRoleAndIsNotDestroyed) {
   other.AddComponent<GameManagerUi>();
   s.t.Step();
   EXPECT_EQ(GameManagerUi::_Instance.TryGet(), s.screens);
+  // The camera rig's question goes to the first one too.
+  EXPECT_FALSE(GameScreenState::_Role->InCinematicState());
+  s.screens->SetGameState(ScreenState::CinamaticState);
+  EXPECT_TRUE(GameScreenState::_Role->InCinematicState());
   EXPECT_FALSE(other.IsDestroyed());
 }
 

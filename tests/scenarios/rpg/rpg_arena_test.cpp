@@ -2,7 +2,8 @@
 // arena.input the hero kills goblins, gains experience and coins and is hurt, nothing faults and
 // the game manager saves. In last_stand.input the hero fights, then stands until it falls: the HUD
 // shows its health falling, and the game-over window takes the place of the play window. In
-// restart.input the fallen hero's Restart loads the arena again. Every run ends the same way.
+// restart.input the fallen hero's Restart loads the arena again, and in continue.input its Continue
+// revives it. Every run ends the same way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -151,6 +152,20 @@ TEST(RpgArenaScenarioTest, TheLastStandEndsInTheGameOverWindowAfterTheHudShowedT
   EXPECT_EQ(second.healthShown, first.healthShown);
 }
 
+TEST(RpgArenaScenarioTest, ContinueRevivesTheFallenHeroWhereItFellAndBringsBackThePlayWindow) {
+  const ArenaOutcome first = PlayRpg("continue.input", 2010);
+  ASSERT_GE(first.deathFrame, 0);
+  EXPECT_EQ(first.loads, 0);
+  EXPECT_TRUE(first.heroAlive);
+  EXPECT_GT(first.heroHealth, first.heroMaxHealth * 0.9f);  // full again, a few claws aside
+  EXPECT_TRUE(first.playWindowOn);
+  EXPECT_FALSE(first.gameOverWindowOn);
+  EXPECT_EQ(first.faults, 0u);
+
+  const ArenaOutcome second = PlayRpg("continue.input", 2010);
+  EXPECT_EQ(second.summary, first.summary);
+}
+
 TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFullHealth) {
   const ArenaOutcome first = PlayRpg("restart.input", 2400);
   EXPECT_EQ(first.loads, 1);
@@ -216,7 +231,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
   Testing::TempFolder scratch(false);
   for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
                                       {"last_stand.input", 2400},
-                                      {"restart.input", 2400}}) {
+                                      {"restart.input", 2400},
+                                      {"continue.input", 2010}}) {
     std::string summaries[2];
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);

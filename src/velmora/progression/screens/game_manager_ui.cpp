@@ -25,7 +25,9 @@ void GameManagerUi::Describe(TypeBuilder<GameManagerUi>& t) {
 }
 
 void GameManagerUi::OnCreate() {
-  if (!_Instance) _Instance = *this;
+  if (_Instance) return;
+  _Instance = *this;
+  GameScreenState::_Role.Take(*this);
 }
 
 void GameManagerUi::OnEnable() {

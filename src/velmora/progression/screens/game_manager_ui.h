@@ -1,13 +1,15 @@
 #pragma once
 // The game screen switcher: shows exactly one of the play, game-over, pause, cinematic and reward
 // windows for the requested state, and holds game over for as long as the published hero is dead.
-// A scene singleton: a second switcher simply does not take the role.
+// A scene singleton: a second switcher simply does not take the role. The camera rig below reads
+// through it whether a cinematic is showing.
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/world_instance.h"
+#include "velmora/movement/cameras/game_screen_state.h"
 
 namespace Velmora {
 
-class GameManagerUi : public Component {
+class GameManagerUi : public Component, public IGameScreenState {
   VELMORA_OBJECT(GameManagerUi, Component)
   static void Describe(TypeBuilder<GameManagerUi>& t);
 
@@ -31,6 +33,9 @@ class GameManagerUi : public Component {
   // Switches the hero's entity off and on again, which restores its health and its alive flag,
   // and goes back to play.
   void ReContinueGame();
+
+  // The camera rig asks it, through the role this switcher takes with its instance.
+  bool InCinematicState() const override { return _State == GameManagerUiState::CinamaticState; }
 
   // The state whose windows were last applied.
   GameManagerUiState AppliedState() const { return _deltaState; }

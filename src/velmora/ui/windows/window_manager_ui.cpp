@@ -70,7 +70,8 @@ void WindowManagerUi::Open(Entity& window) {
       [stretch, target, current] {
         if (!current()) return;
         Transform& transform = target->GetTransform();
-        transform.SetLocalScale(Math::Lerp(transform.LocalScale(), Vector3{1, 1, 1}, stretch.Tang()));
+        transform.SetLocalScale(
+            Math::Lerp(transform.LocalScale(), Vector3{1, 1, 1}, stretch.Tang()));
       },
       &window);
   stretch.OnTimeOutAction().Add(

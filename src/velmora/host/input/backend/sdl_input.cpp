@@ -1,4 +1,4 @@
-#include "velmora/host/input/sdl_input.h"
+#include "velmora/host/input/backend/sdl_input.h"
 
 #include <SDL.h>
 

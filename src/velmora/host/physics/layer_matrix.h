@@ -20,6 +20,8 @@ class LayerMatrix {
  public:
   LayerMatrix() { rows_.fill(~0u); }
   bool Collide(int a, int b) const { return LayerInMask(b, static_cast<int>(rows_[a & 31])); }
+  // The layers `layer` meets, one bit each.
+  uint32_t Row(int layer) const { return rows_[layer & 31]; }
   // Symmetric. Throws IndexOutOfRange for a layer outside 0..31.
   void Set(int a, int b, bool collide);
 

@@ -1,4 +1,4 @@
-#include "velmora/host/navigation/recast_build.h"
+#include "velmora/host/navigation/backend/recast_build.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>

@@ -1,6 +1,6 @@
 // SDL's events as the game sees them: y flipped to grow upwards, fingers in pixels with small
 // ids, and the events the game must not see twice left out.
-#include "velmora/host/input/sdl_input.h"
+#include "velmora/host/input/backend/sdl_input.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "velmora/host/navigation/detour_mesh.h"
+#include "velmora/host/navigation/backend/detour_mesh.h"
 
 #include <DetourAlloc.h>
 
@@ -66,6 +66,10 @@ bool DetourMesh::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corn
     return false;
   }
   const float* p = corners_.get();
+  // Room for a longer path than this one, so a caller re-planning every so often stops growing
+  // its list after the first few searches.
+  if (corners.capacity() < static_cast<size_t>(count))
+    corners.reserve(static_cast<size_t>(count) * 2);
   for (int i = 0; i < count; ++i, p += 3) corners.emplace_back(p[0], p[1], p[2]);
   return count > 0;
 }

@@ -1,10 +1,13 @@
 // What touched what after a step (triggers by a fresh pair test on the end poses, solids from the
 // solver's contact manifolds), and ray casts.
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "velmora/host/math/vector_math.h"
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora::detail {
@@ -27,22 +30,15 @@ class BoxCollector final : public btBroadphaseAabbCallback {
   std::vector<btCollisionObject*>& out_;
 };
 
-// The child indices of the other object that truly overlap the trigger.
-class OverlapProbe final : public btCollisionWorld::ContactResultCallback {
+// Whether two wrapped shapes overlap (a point at zero distance or closer).
+class TouchResult final : public btManifoldResult {
  public:
-  OverlapProbe(const btCollisionObject* trigger, std::vector<int>& out)
-      : trigger_(trigger), out_(out) {}
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                           int indexA, const btCollisionObjectWrapper*, int, int indexB) override {
-    if (point.getDistance() > 0) return 0;
-    const int index = a->getCollisionObject() == trigger_ ? indexB : indexA;
-    if (std::find(out_.begin(), out_.end(), index) == out_.end()) out_.push_back(index);
-    return 0;
+  TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+      : btManifoldResult(a, b) {}
+  void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+    if (depth <= 0) touching = true;
   }
-
- private:
-  const btCollisionObject* trigger_;
-  std::vector<int>& out_;
+  bool touching = false;
 };
 
 }  // namespace
@@ -59,6 +55,19 @@ Volume3D* BulletScene::Resolve(const btCollisionObject* object, int childIndex) 
   return b->solids[childIndex];
 }
 
+bool BulletScene::ShapesTouch(const btCollisionObjectWrapper& a,
+                              const btCollisionObjectWrapper& b) {
+  // What contactPairTest does, with the algorithm from the dispatcher's pools.
+  btCollisionAlgorithm* algorithm =
+      dispatcher_->findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  if (!algorithm) return false;
+  TouchResult result(&a, &b);
+  algorithm->processCollision(&a, &b, world_->getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher_->freeCollisionAlgorithm(algorithm);
+  return result.touching;
+}
+
 void BulletScene::CollectTriggers() {
   for (auto& record : volumes_) {
     Volume3D& t = *record;
@@ -69,6 +78,12 @@ void BulletScene::CollectTriggers() {
     BoxCollector collect(candidates_);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
     Entity& te = t.component->GetEntity();
+    const btCollisionObjectWrapper tw(nullptr, object->getCollisionShape(), object,
+                                      object->getWorldTransform(), -1, -1);
+    auto touch = [&](Volume3D* v) {
+      if (!v || !layers_.Collide(t.layer, v->layer)) return;
+      tracker_.Touch(t.id, te, v->id, v->component->GetEntity(), true);
+    };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
       const ObjectTag* tag = TagOf(other);
@@ -81,13 +96,19 @@ void BulletScene::CollectTriggers() {
       } else if (!tag->body || tag->body == t.owner || tag->body->solids.empty()) {
         continue;
       }
-      touched_.clear();
-      OverlapProbe probe(object, touched_);
-      world_->contactPairTest(object, other, probe);
-      for (int index : touched_) {
-        Volume3D* v = Resolve(other, index);
-        if (!v || !layers_.Collide(t.layer, v->layer)) continue;
-        tracker_.Touch(t.id, te, v->id, v->component->GetEntity(), true);
+      const Body3D* body = tag->body;
+      if (!body || !body->compound) {
+        const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
+                                          other->getWorldTransform(), -1, -1);
+        if (ShapesTouch(tw, ow)) touch(Resolve(other, -1));
+        continue;
+      }
+      // A body of several volumes: each child on its own, so the child that touches is known.
+      const btCompoundShape& compound = *body->compound;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btTransform at = other->getWorldTransform() * compound.getChildTransform(i);
+        const btCollisionObjectWrapper ow(nullptr, compound.getChildShape(i), other, at, -1, i);
+        if (ShapesTouch(tw, ow)) touch(Resolve(other, i));
       }
     }
   }
@@ -98,10 +119,27 @@ void BulletScene::CollectCollisions() {
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    const ObjectTag* t0 = TagOf(o0);
+    const ObjectTag* t1 = TagOf(o1);
+    const bool split0 = t0 && t0->body && t0->body->compound;
+    const bool split1 = t1 && t1->body && t1->body->compound;
+    if (!split0 && !split1) {
+      // One volume on each side: the pair once, whatever the number of points.
+      Volume3D* a = Resolve(o0, -1);
+      Volume3D* b = Resolve(o1, -1);
+      if (a && b && a != b) {
+        tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+      }
+      continue;
+    }
+    // A compound body: each point names the child volume it touches.
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
-      Volume3D* a = Resolve(m->getBody0(), p.m_index0);
-      Volume3D* b = Resolve(m->getBody1(), p.m_index1);
+      Volume3D* a = Resolve(o0, p.m_index0);
+      Volume3D* b = Resolve(o1, p.m_index1);
       if (!a || !b || a == b) continue;
       tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
     }

@@ -3,7 +3,7 @@
 //   physics.Raycast(origin, down, hit, {.length = 50, .layerMask = _Mask});
 #include <limits>
 
-#include "velmora/host/physics2d/layer_matrix.h"
+#include "velmora/host/physics/layer_matrix.h"
 
 namespace Velmora {
 

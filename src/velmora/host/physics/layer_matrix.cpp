@@ -1,4 +1,4 @@
-#include "velmora/host/physics2d/layer_matrix.h"
+#include "velmora/host/physics/layer_matrix.h"
 
 #include "velmora/host/core/fault.h"
 

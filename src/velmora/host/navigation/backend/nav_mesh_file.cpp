@@ -1,4 +1,4 @@
-#include "velmora/host/navigation/nav_mesh_file.h"
+#include "velmora/host/navigation/backend/nav_mesh_file.h"
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "velmora/host/core/fault.h"
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora::detail {
@@ -57,19 +59,23 @@ Geometry3D BulletScene::MeasureGeometry(const Volume3D& v) const {
 void BulletScene::BuildShape(Volume3D& v) {
   const Geometry3D& g = v.geometry;
   const VolumeShape3D& form = g.form;
-  std::unique_ptr<btCollisionShape> shape;
+  ShapePtr shape;
+  // The primitives come from the scene's shape pool, so the narrow phase reads them close together.
+  auto primitive = [&]<class S, class... A>(std::type_identity<S>, A... args) {
+    return ShapePtr(new (shapeMemory_.Allocate()) S(args...), ShapeDelete{&shapeMemory_});
+  };
   std::unique_ptr<btTriangleMesh> mesh;
   switch (form.kind) {
     case VolumeShape3D::Kind::Box: {
       const Vector3 half = glm::max(form.size * g.scale * 0.5f, Vector3(kMinExtent));
-      auto box = std::make_unique<btBoxShape>(ToBullet(half));
+      shape = primitive(std::type_identity<btBoxShape>(), ToBullet(half));
       // The margin lies inside the box; keep it smaller than thin boxes.
-      box->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z}) * 0.5f));
-      shape = std::move(box);
+      shape->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z}) * 0.5f));
       break;
     }
     case VolumeShape3D::Kind::Sphere:
-      shape = std::make_unique<btSphereShape>(std::max(form.radius * Largest(g.scale), kMinExtent));
+      shape = primitive(std::type_identity<btSphereShape>(),
+                        std::max(form.radius * Largest(g.scale), kMinExtent));
       break;
     case VolumeShape3D::Kind::Capsule: {
       const int axis = static_cast<int>(form.direction);
@@ -80,11 +86,11 @@ void BulletScene::BuildShape(Volume3D& v) {
       const float radius = std::max(form.radius * across, kMinExtent);
       const float straight = std::max(form.height * g.scale[axis] - 2 * radius, 0.f);
       if (axis == 0) {
-        shape = std::make_unique<btCapsuleShapeX>(radius, straight);
+        shape = primitive(std::type_identity<btCapsuleShapeX>(), radius, straight);
       } else if (axis == 2) {
-        shape = std::make_unique<btCapsuleShapeZ>(radius, straight);
+        shape = primitive(std::type_identity<btCapsuleShapeZ>(), radius, straight);
       } else {
-        shape = std::make_unique<btCapsuleShape>(radius, straight);
+        shape = primitive(std::type_identity<btCapsuleShape>(), radius, straight);
       }
       break;
     }
@@ -104,9 +110,9 @@ void BulletScene::BuildShape(Volume3D& v) {
         for (const Vector3& p : vertices) hull->addPoint(ToBullet(p * g.scale), false);
         hull->recalcLocalAabb();
         hull->setMargin(0.01f);
-        shape = std::move(hull);
+        shape = ShapePtr(hull.release());
       } else if (count == 0) {
-        shape = std::make_unique<btEmptyShape>();
+        shape = ShapePtr(new btEmptyShape());
       } else {
         mesh = std::make_unique<btTriangleMesh>();
         for (size_t i = 0; i < count; ++i) {
@@ -114,7 +120,7 @@ void BulletScene::BuildShape(Volume3D& v) {
                             ToBullet(vertices[triangles[3 * i + 1]] * g.scale),
                             ToBullet(vertices[triangles[3 * i + 2]] * g.scale));
         }
-        shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true, true);
+        shape = ShapePtr(new btBvhTriangleMeshShape(mesh.get(), true, true));
       }
       break;
     }

@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "velmora/host/physics/contact_tracker.h"
+#include "velmora/host/physics/layer_matrix.h"
+#include "velmora/host/physics/record_list.h"
 #include "velmora/host/physics2d/colliders2d.h"
-#include "velmora/host/physics2d/contact_tracker.h"
-#include "velmora/host/physics2d/layer_matrix.h"
 #include "velmora/host/physics2d/physics2d_world.h"
 #include "velmora/host/physics2d/rigidbody2d.h"
 
@@ -34,6 +35,7 @@ struct Body2D {
   bool freezeRotation = false;
   bool massDirty = true;
   size_t index = 0;
+  bool doomed = false;
 };
 
 // A volume's geometry in the frame of the body that carries it.
@@ -58,6 +60,7 @@ struct Volume2D {
   float friction = 0.4f;
   int layer = 0;
   size_t index = 0;
+  bool doomed = false;
 
   b2Body* Frame() const { return owner ? owner->body : ownBody; }
 };
@@ -72,6 +75,9 @@ class Box2DScene final : public b2ContactFilter {
   void AddVolume(Collider2D& component);
   void RemoveVolume(Collider2D& component);
   void FlushVolume(Collider2D& component);
+  // The component or its entity was destroyed: it leaves the simulation before the next step.
+  void Doom(Collider2D& component);
+  void Doom(Rigidbody2D& component);
   void ApplyTrigger(Volume2D& volume);
 
   void Step(float step);
@@ -104,8 +110,10 @@ class Box2DScene final : public b2ContactFilter {
   b2World world_;
   LayerMatrix layers_;
   ContactTracker tracker_;
-  std::vector<std::unique_ptr<Body2D>> bodies_;
-  std::vector<std::unique_ptr<Volume2D>> volumes_;
+  RecordList<Body2D> bodies_;
+  RecordList<Volume2D> volumes_;
+  std::vector<Collider2D*> doomedVolumes_;
+  std::vector<Rigidbody2D*> doomedBodies_;
   uint32_t nextId_ = 1;
   bool ownersDirty_ = false;
 };

@@ -1,4 +1,4 @@
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 
 #include <cmath>
 
@@ -8,16 +8,6 @@
 
 namespace Velmora::detail {
 namespace {
-
-template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
-  const size_t i = item->index;
-  if (i + 1 != list.size()) {
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-  }
-  list.pop_back();
-}
 
 void Erase(std::vector<Volume3D*>& list, Volume3D* v) {
   list.erase(std::remove(list.begin(), list.end(), v), list.end());
@@ -48,9 +38,9 @@ Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z(
 
 BulletScene::BulletScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<PooledSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())),
       tracker_({Hook::TriggerEnter3D, Hook::TriggerStay3D, Hook::TriggerExit3D,
@@ -73,17 +63,20 @@ BulletScene::~BulletScene() {
 }
 
 bool BulletScene::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  const auto* ta = static_cast<const ObjectTag*>(
-      static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-  const auto* tb = static_cast<const ObjectTag*>(
-      static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-  if (!ta || !tb) return false;
-  if ((ta->volume && ta->volume->trigger) || (tb->volume && tb->volume->trigger)) return false;
-  if (!ta->body && !tb->body) return false;
-  const int la = ta->body ? ta->body->layer : ta->volume->layer;
-  const int lb = tb->body ? tb->body->layer : tb->volume->layer;
-  return layers_.Collide(la, lb);
+  // Each proxy carries its layer's bit as its group and the layers it meets as its mask (a trigger
+  // carries none), so the test asked for every overlapping box reads only the two proxies.
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+    return false;
+  }
+  const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+  return !(oa->isStaticObject() && ob->isStaticObject());
 }
+
+int BulletScene::LayerGroup(int layer) { return static_cast<int>(1u << (layer & 31)); }
+
+int BulletScene::LayerMask(int layer) const { return static_cast<int>(layers_.Row(layer)); }
 
 void BulletScene::RefilterAll() {
   // Drop every cached pair; the broadphase finds them again through the filter.
@@ -116,12 +109,12 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   b.freezeRotation = c._FreezeRotation;
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &empty_);
   info.m_startWorldTransform = ToBullet(b.pose);
-  b.body = std::make_unique<btRigidBody>(info);
+  b.body = PoolPtr<btRigidBody>(new (bodyMemory_.Allocate()) btRigidBody(info),
+                                PoolDelete<btRigidBody>{&bodyMemory_});
   b.body->setUserPointer(&b.tag);
   b.body->setLinearVelocity(ToBullet(c.velocity_));
   b.body->setAngularVelocity(ToBullet(c.angularVelocity_));
-  b.index = bodies_.size();
-  bodies_.push_back(std::move(record));
+  bodies_.Add(std::move(record));
   c.body_ = &b;
   RebuildBody(b);
   // Volumes on this entity or below may now belong to it.
@@ -131,6 +124,7 @@ void BulletScene::AddBody(Rigidbody3D& c) {
 void BulletScene::RemoveBody(Rigidbody3D& c) {
   Body3D* b = c.body_;
   if (!b) return;
+  if (b->doomed) std::erase(doomedBodies_, &c);
   c.velocity_ = FromBullet(b->body->getLinearVelocity());
   c.angularVelocity_ = FromBullet(b->body->getAngularVelocity());
   c.body_ = nullptr;
@@ -144,12 +138,13 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
     v->owner = nullptr;
   }
   b->body->setCollisionShape(&empty_);
-  SwapRemove(bodies_, b);
+  bodies_.Remove(b);
   for (Volume3D* v : carried) AttachVolume(*v);
 }
 
 void BulletScene::RebuildBody(Body3D& b) {
   b.rebuild = false;
+  b.settingsDirty = false;
   btRigidBody& body = *b.body;
   if (b.inWorld) world_->removeRigidBody(&body);
   std::unique_ptr<btCompoundShape> compound;
@@ -169,8 +164,15 @@ void BulletScene::RebuildBody(Body3D& b) {
     friction = i == 0 ? b.solids[i]->friction : std::min(friction, b.solids[i]->friction);
   }
   body.setFriction(friction);
+  ApplySettings(b);
+  world_->addRigidBody(&body, LayerGroup(b.layer), LayerMask(b.layer));
+  b.inWorld = true;
+}
 
-  int flags = body.getCollisionFlags();
+void BulletScene::ApplySettings(Body3D& b) {
+  b.settingsDirty = false;
+  btRigidBody& body = *b.body;
+  const int flags = body.getCollisionFlags();
   if (b.kinematic) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));
@@ -179,7 +181,7 @@ void BulletScene::RebuildBody(Body3D& b) {
     body.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     const float mass = std::max(b.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (!b.solids.empty()) shape->calculateLocalInertia(mass, inertia);
+    if (!b.solids.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
     body.forceActivationState(ACTIVE_TAG);
     body.activate(true);
@@ -191,13 +193,13 @@ void BulletScene::RebuildBody(Body3D& b) {
                   1.f - std::exp(-std::max(b.angularDrag, 0.f)));
   if (b.useGravity) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    // Adding a body to the world gives it the world's gravity; a body already in it is told here.
+    if (b.inWorld) body.setGravity(world_->getGravity());
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
   body.updateInertiaTensor();
-  world_->addRigidBody(&body);
-  b.inWorld = true;
 }
 
 void BulletScene::SyncBody(Body3D& b) {
@@ -212,8 +214,11 @@ void BulletScene::SyncBody(Body3D& b) {
     b.drag = c._Drag;
     b.angularDrag = c._AngularDrag;
     b.freezeRotation = c._FreezeRotation;
+    // A new layer changes which pairs the broadphase keeps: the body goes in again. The other
+    // settings change in place (the pair filter does not read them), which allocates nothing.
+    if (layer != b.layer) b.rebuild = true;
     b.layer = layer;
-    b.rebuild = true;
+    b.settingsDirty = true;
   }
   const Pose3D pose = PoseOf(c.GetEntity());
   if (pose != b.pose) {
@@ -261,12 +266,11 @@ void BulletScene::AddVolume(Collider3D& c) {
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
-  v.index = volumes_.size();
-  volumes_.push_back(std::move(record));
+  volumes_.Add(std::move(record));
   try {
     AttachVolume(v);
   } catch (...) {
-    SwapRemove(volumes_, &v);
+    volumes_.Remove(&v);
     throw;
   }
   v.id = nextId_++;
@@ -277,12 +281,13 @@ void BulletScene::AddVolume(Collider3D& c) {
 void BulletScene::RemoveVolume(Collider3D& c) {
   Volume3D* v = c.volume_;
   if (!v) return;
+  if (v->doomed) std::erase(doomedVolumes_, &c);
   // A destroyed volume's entity will not exist at the next step: its partners hear the exit now.
   const bool gone = !c.IsAlive() || !c.GetEntity().IsAlive();
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  SwapRemove(volumes_, v);
+  volumes_.Remove(v);
 }
 
 void BulletScene::FlushVolume(Collider3D& c) {
@@ -347,7 +352,9 @@ void BulletScene::AddObject(Volume3D& v) {
     v.pose = PoseOf(v.component->GetEntity());
     o.setWorldTransform(ToBullet(v.pose) * LocalTransform(v.geometry));
   }
-  world_->addCollisionObject(&o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  // Triggers pair with nothing in the broadphase; they are tested after each step.
+  world_->addCollisionObject(&o, v.trigger ? 0 : LayerGroup(v.layer),
+                             v.trigger ? 0 : LayerMask(v.layer));
   o.setActivationState(ISLAND_SLEEPING);
 }
 
@@ -393,16 +400,23 @@ void BulletScene::SyncVolume(Volume3D& v) {
 
 // ---- Stepping
 
+void BulletScene::Doom(Collider3D& c) {
+  if (!c.volume_ || c.volume_->doomed) return;
+  c.volume_->doomed = true;
+  doomedVolumes_.push_back(&c);
+}
+
+void BulletScene::Doom(Rigidbody3D& c) {
+  if (!c.body_ || c.body_->doomed) return;
+  c.body_->doomed = true;
+  doomedBodies_.push_back(&c);
+}
+
 void BulletScene::DropDestroyed() {
-  // Destroyed during this frame but not yet torn down: out of the simulation now.
-  for (size_t i = volumes_.size(); i-- > 0;) {
-    Collider3D& c = *volumes_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveVolume(c);
-  }
-  for (size_t i = bodies_.size(); i-- > 0;) {
-    Rigidbody3D& c = *bodies_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveBody(c);
-  }
+  // Destroyed during this frame but not yet torn down: out of the simulation now. Each removal
+  // takes itself off its list.
+  while (!doomedVolumes_.empty()) RemoveVolume(*doomedVolumes_.back());
+  while (!doomedBodies_.empty()) RemoveBody(*doomedBodies_.back());
 }
 
 void BulletScene::Step(float step) {
@@ -411,7 +425,11 @@ void BulletScene::Step(float step) {
   for (auto& b : bodies_) SyncBody(*b);
   for (size_t i = 0; i < volumes_.size(); ++i) SyncVolume(*volumes_[i]);
   for (auto& b : bodies_) {
-    if (b->rebuild) RebuildBody(*b);
+    if (b->rebuild) {
+      RebuildBody(*b);
+    } else if (b->settingsDirty) {
+      ApplySettings(*b);
+    }
     Rigidbody3D& c = *b->component;
     if (c.pendingImpulse_ != Vector3(0.f)) {
       if (!b->kinematic) {

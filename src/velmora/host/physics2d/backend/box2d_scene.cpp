@@ -1,4 +1,4 @@
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,16 +51,6 @@ Volume2D* VolumeOf(b2Fixture* f) { return reinterpret_cast<Volume2D*>(f->GetUser
 
 bool NearlyEqual(Vector2 a, Vector2 b) {
   return std::abs(a.x - b.x) <= kGeometryTolerance && std::abs(a.y - b.y) <= kGeometryTolerance;
-}
-
-template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T* item) {
-  const size_t i = item->index;
-  if (i + 1 != list.size()) {
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-  }
-  list.pop_back();
 }
 
 class ClosestRay final : public b2RayCastCallback {
@@ -157,8 +147,7 @@ void Box2DScene::AddBody(Rigidbody2D& c) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body = world_.CreateBody(&def);
 
-  b.index = bodies_.size();
-  bodies_.push_back(std::move(record));
+  bodies_.Add(std::move(record));
   c.body_ = &b;
   // Volumes on this entity or below may now belong to it.
   ownersDirty_ = true;
@@ -167,6 +156,7 @@ void Box2DScene::AddBody(Rigidbody2D& c) {
 void Box2DScene::RemoveBody(Rigidbody2D& c) {
   Body2D* b = c.body_;
   if (!b) return;
+  if (b->doomed) std::erase(doomedBodies_, &c);
   c.velocity_ = FromB2(b->body->GetLinearVelocity());
   c.angularVelocity_ = b->body->GetAngularVelocity() * 180.f / kPi;
   c.body_ = nullptr;
@@ -178,7 +168,7 @@ void Box2DScene::RemoveBody(Rigidbody2D& c) {
     v->owner = nullptr;
   }
   world_.DestroyBody(b->body);
-  SwapRemove(bodies_, b);
+  bodies_.Remove(b);
   for (Volume2D* v : carried) AttachVolume(*v);
 }
 
@@ -255,8 +245,7 @@ void Box2DScene::AddVolume(Collider2D& c) {
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
-  v.index = volumes_.size();
-  volumes_.push_back(std::move(record));
+  volumes_.Add(std::move(record));
   c.volume_ = &v;
   AttachVolume(v);
 }
@@ -264,12 +253,13 @@ void Box2DScene::AddVolume(Collider2D& c) {
 void Box2DScene::RemoveVolume(Collider2D& c) {
   Volume2D* v = c.volume_;
   if (!v) return;
+  if (v->doomed) std::erase(doomedVolumes_, &c);
   // A destroyed volume's entity will not exist at the next step: its partners hear the exit now.
   const bool gone = !c.IsAlive() || !c.GetEntity().IsAlive();
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  SwapRemove(volumes_, v);
+  volumes_.Remove(v);
 }
 
 void Box2DScene::FlushVolume(Collider2D& c) {
@@ -458,16 +448,23 @@ void Box2DScene::SyncVolume(Volume2D& v) {
 
 // ---- Stepping
 
+void Box2DScene::Doom(Collider2D& c) {
+  if (!c.volume_ || c.volume_->doomed) return;
+  c.volume_->doomed = true;
+  doomedVolumes_.push_back(&c);
+}
+
+void Box2DScene::Doom(Rigidbody2D& c) {
+  if (!c.body_ || c.body_->doomed) return;
+  c.body_->doomed = true;
+  doomedBodies_.push_back(&c);
+}
+
 void Box2DScene::DropDestroyed() {
-  // Destroyed during this frame but not yet torn down: out of the simulation now.
-  for (size_t i = volumes_.size(); i-- > 0;) {
-    Collider2D& c = *volumes_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveVolume(c);
-  }
-  for (size_t i = bodies_.size(); i-- > 0;) {
-    Rigidbody2D& c = *bodies_[i]->component;
-    if (!c.IsAlive() || !c.GetEntity().IsAlive()) RemoveBody(c);
-  }
+  // Destroyed during this frame but not yet torn down: out of the simulation now. Each removal
+  // takes itself off its list.
+  while (!doomedVolumes_.empty()) RemoveVolume(*doomedVolumes_.back());
+  while (!doomedBodies_.empty()) RemoveBody(*doomedBodies_.back());
 }
 
 void Box2DScene::Step(float step) {

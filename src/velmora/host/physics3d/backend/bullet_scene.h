@@ -3,11 +3,14 @@
 // it. Only the physics3d sources include this.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "velmora/host/physics2d/contact_tracker.h"
-#include "velmora/host/physics2d/layer_matrix.h"
+#include "velmora/host/physics/contact_tracker.h"
+#include "velmora/host/physics/layer_matrix.h"
+#include "velmora/host/physics/record_list.h"
+#include "velmora/host/physics3d/backend/bullet_pools.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -31,7 +34,7 @@ struct Pose3D {
 
 struct Body3D {
   Rigidbody3D* component = nullptr;
-  std::unique_ptr<btRigidBody> body;
+  PoolPtr<btRigidBody> body;  // in the scene's body pool, so the solver's loops read them close
   std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
   ObjectTag tag;
   std::vector<Volume3D*> solids;  // compound child i is solids[i]
@@ -42,8 +45,10 @@ struct Body3D {
   bool kinematic = false, useGravity = true, freezeRotation = false;
   int layer = 0;
   bool rebuild = true;
+  bool settingsDirty = false;
   bool inWorld = false;
   size_t index = 0;
+  bool doomed = false;
 };
 
 // A volume's shape, and its pose in the frame of what carries it (its body, or its own entity).
@@ -63,7 +68,7 @@ struct Volume3D {
   const Entity* parent = nullptr;  // the entity's parent when the owner was looked up
   Geometry3D geometry;
   std::unique_ptr<btTriangleMesh> mesh;
-  std::unique_ptr<btCollisionShape> shape;
+  ShapePtr shape;
   std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
   ObjectTag tag;
   Pose3D pose;  // the entity pose its own object was placed at, when it has no owner
@@ -71,6 +76,7 @@ struct Volume3D {
   int layer = 0;
   float friction = 0.5f;
   size_t index = 0;
+  bool doomed = false;
 };
 
 class BulletScene final : public btOverlapFilterCallback {
@@ -83,6 +89,9 @@ class BulletScene final : public btOverlapFilterCallback {
   void AddVolume(Collider3D& component);
   void RemoveVolume(Collider3D& component);
   void FlushVolume(Collider3D& component);
+  // The component or its entity was destroyed: it leaves the simulation before the next step.
+  void Doom(Collider3D& component);
+  void Doom(Rigidbody3D& component);
   // Rebuilds the volume's shape and placement now.
   void Refresh(Volume3D& volume);
 
@@ -96,6 +105,8 @@ class BulletScene final : public btOverlapFilterCallback {
   // Pairs for the solver: triggers never pair (they are tested after each step), nor do two
   // static volumes, nor layers the matrix keeps apart.
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  static int LayerGroup(int layer);
+  int LayerMask(int layer) const;
 
  private:
   friend class RayProbe;
@@ -106,6 +117,7 @@ class BulletScene final : public btOverlapFilterCallback {
   void AttachVolume(Volume3D& v);
   void DetachVolume(Volume3D& v);
   void RebuildBody(Body3D& b);
+  void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
   void WriteBack(Body3D& b);
@@ -118,21 +130,28 @@ class BulletScene final : public btOverlapFilterCallback {
   void BuildShape(Volume3D& v);
   // Queries (bullet_queries.cpp).
   Volume3D* Resolve(const btCollisionObject* object, int childIndex) const;
+  bool ShapesTouch(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b);
   void CollectTriggers();
   void CollectCollisions();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<PooledDispatcher> dispatcher_;
+  GrowingPool bodyMemory_{sizeof(btRigidBody), 256};
+  GrowingPool shapeMemory_{
+      std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape),
+                sizeof(btCapsuleShapeX), sizeof(btCapsuleShapeZ)}),
+      256};
   std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<PooledSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   btEmptyShape empty_;
   LayerMatrix layers_;
   ContactTracker tracker_;
-  std::vector<std::unique_ptr<Body3D>> bodies_;
-  std::vector<std::unique_ptr<Volume3D>> volumes_;
+  RecordList<Body3D> bodies_;
+  RecordList<Volume3D> volumes_;
   std::vector<btCollisionObject*> candidates_;
-  std::vector<int> touched_;
+  std::vector<Collider3D*> doomedVolumes_;
+  std::vector<Rigidbody3D*> doomedBodies_;
   uint32_t nextId_ = 1;
   bool ownersDirty_ = false;
 };
