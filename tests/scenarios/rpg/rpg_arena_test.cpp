@@ -157,7 +157,8 @@ TEST(RpgArenaScenarioTest, ContinueRevivesTheFallenHeroWhereItFellAndBringsBackT
   ASSERT_GE(first.deathFrame, 0);
   EXPECT_EQ(first.loads, 0);
   EXPECT_TRUE(first.heroAlive);
-  EXPECT_GT(first.heroHealth, first.heroMaxHealth * 0.9f);  // full again, a few claws aside
+  // Full again, a few claws and arrows aside.
+  EXPECT_GT(first.heroHealth, first.heroMaxHealth * 0.75f);
   EXPECT_TRUE(first.playWindowOn);
   EXPECT_FALSE(first.gameOverWindowOn);
   EXPECT_EQ(first.faults, 0u);
@@ -232,7 +233,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
   for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
                                       {"last_stand.input", 2400},
                                       {"restart.input", 2400},
-                                      {"continue.input", 2010}}) {
+                                      {"continue.input", 2010},
+                                      {"loot.input", 2500}}) {
     std::string summaries[2];
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
