@@ -46,6 +46,7 @@ shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --fr
 shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
   --frames 1960
 shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
+shot games/rpg/screenshot-ogre.png games/rpg --input games/rpg/input/ogre.input --frames 545
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
