@@ -5,6 +5,8 @@
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   games/*/title.png                   each sample's title screen (the rpg's with its cast idling)
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
+#   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
+#   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
@@ -53,6 +55,9 @@ for game in arena action drive dungeon; do
   shot "games/$game/title.png" "games/$game/scenes/title.json" --frames 20
 done
 shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
+shot games/spells/screenshot.png games/spells --input games/spells/input/arena.input --frames 1060
+shot games/spells/talents.png games/spells --input games/spells/input/arena.input --frames 760
+shot games/rpg/screenshot-ogre.png games/rpg --input games/rpg/input/ogre.input --frames 545
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
@@ -61,6 +66,7 @@ shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
 shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
 shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
+shot games/td/screenshot.png games/td --input games/td/input/hold.input --frames 2300
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
 # keys of a view pressed near the end.
