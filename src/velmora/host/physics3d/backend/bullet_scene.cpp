@@ -37,7 +37,7 @@ Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 BulletScene::BulletScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_((InstallBulletMemory(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<PooledSolver>()),
@@ -49,6 +49,7 @@ BulletScene::BulletScene()
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(this);
   // Static volumes and triggers sleep; their boxes are refreshed when they are moved.
   world_->setForceUpdateAllAabbs(false);
+  spareVolumes_.reserve(64);
 }
 
 BulletScene::~BulletScene() {
@@ -99,6 +100,10 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   Body3D& b = *record;
   b.component = &c;
   b.tag.body = &b;
+  // Room for the volumes a character carries, so switching a weapon on later allocates nothing.
+  constexpr size_t kCarriedRoom = 4;
+  b.solids.reserve(kCarriedRoom);
+  b.triggers.reserve(kCarriedRoom);
   b.pose = PoseOf(c.GetEntity());
   b.layer = c.GetEntity().Layer();
   b.mass = c._Mass;
@@ -257,9 +262,29 @@ void BulletScene::PlaceTriggers(Body3D& b) {
 
 // ---- Volumes
 
+std::unique_ptr<Volume3D> BulletScene::NewVolumeRecord() {
+  // A few at a time: a fight that switches on more weapons at once than before takes the heap
+  // once in a while, not at each new peak.
+  constexpr int kVolumeRecordBatch = 8;
+  if (spareVolumes_.empty()) {
+    for (int i = 0; i < kVolumeRecordBatch; ++i)
+      spareVolumes_.push_back(std::make_unique<Volume3D>());
+  }
+  std::unique_ptr<Volume3D> record = std::move(spareVolumes_.back());
+  spareVolumes_.pop_back();
+  return record;
+}
+
+void BulletScene::KeepVolumeRecord(Volume3D& v) {
+  std::unique_ptr<Volume3D> record = volumes_.Take(&v);
+  // Starts afresh; its Bullet object goes back to Bullet's free lists.
+  *record = Volume3D();
+  spareVolumes_.push_back(std::move(record));
+}
+
 void BulletScene::AddVolume(Collider3D& c) {
   if (c.volume_) return;
-  auto record = std::make_unique<Volume3D>();
+  auto record = NewVolumeRecord();
   Volume3D& v = *record;
   v.component = &c;
   v.tag.volume = &v;
@@ -270,7 +295,7 @@ void BulletScene::AddVolume(Collider3D& c) {
   try {
     AttachVolume(v);
   } catch (...) {
-    volumes_.Remove(&v);
+    KeepVolumeRecord(v);
     throw;
   }
   v.id = nextId_++;
@@ -287,7 +312,7 @@ void BulletScene::RemoveVolume(Collider3D& c) {
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  volumes_.Remove(v);
+  KeepVolumeRecord(*v);
 }
 
 void BulletScene::FlushVolume(Collider3D& c) {

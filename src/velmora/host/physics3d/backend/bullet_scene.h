@@ -125,6 +125,8 @@ class BulletScene final : public btOverlapFilterCallback {
   void AddObject(Volume3D& v);
   void RemoveObject(Volume3D& v);
   void DropDestroyed();
+  std::unique_ptr<Volume3D> NewVolumeRecord();
+  void KeepVolumeRecord(Volume3D& v);
   // Shapes (bullet_shapes.cpp).
   Geometry3D MeasureGeometry(const Volume3D& v) const;
   void BuildShape(Volume3D& v);
@@ -149,6 +151,9 @@ class BulletScene final : public btOverlapFilterCallback {
   ContactTracker tracker_;
   RecordList<Body3D> bodies_;
   RecordList<Volume3D> volumes_;
+  // Records of volumes that left, for the next that comes (pooled weapons switch theirs on and
+  // off all through a fight).
+  std::vector<std::unique_ptr<Volume3D>> spareVolumes_;
   std::vector<btCollisionObject*> candidates_;
   std::vector<Collider3D*> doomedVolumes_;
   std::vector<Rigidbody3D*> doomedBodies_;
