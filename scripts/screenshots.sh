@@ -3,6 +3,7 @@
 #
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
+#   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
@@ -44,6 +45,7 @@ shot() {
 shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
 shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
   --frames 1960
+shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
