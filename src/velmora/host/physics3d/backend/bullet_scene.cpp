@@ -50,6 +50,7 @@ BulletScene::BulletScene()
   // Static volumes and triggers sleep; their boxes are refreshed when they are moved.
   world_->setForceUpdateAllAabbs(false);
   spareVolumes_.reserve(64);
+  refreshing_.reserve(64);
 }
 
 BulletScene::~BulletScene() {
@@ -395,6 +396,10 @@ void BulletScene::ResolveOwners() {
 }
 
 void BulletScene::SyncVolume(Volume3D& v) {
+  if (!SyncVolumeInPlace(v)) Refresh(v);
+}
+
+bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
   Collider3D& c = *v.component;
   const Entity& e = c.GetEntity();
   const Geometry3D g = MeasureGeometry(v);
@@ -403,8 +408,7 @@ void BulletScene::SyncVolume(Volume3D& v) {
     v.trigger = c._IsTrigger;
     v.friction = c._Friction;
     v.layer = e.Layer();
-    Refresh(v);
-    return;
+    return false;
   }
   if (e.Layer() != v.layer) {
     v.layer = e.Layer();
@@ -421,6 +425,7 @@ void BulletScene::SyncVolume(Volume3D& v) {
       world_->updateSingleAabb(v.object.get());
     }
   }
+  return true;
 }
 
 // ---- Stepping
@@ -447,9 +452,11 @@ void BulletScene::DropDestroyed() {
 void BulletScene::Step(float step) {
   DropDestroyed();
   if (ownersDirty_) ResolveOwners();
-  for (auto& b : bodies_) SyncBody(*b);
-  for (size_t i = 0; i < volumes_.size(); ++i) SyncVolume(*volumes_[i]);
+  // One pass over the bodies while their records are at hand: what the components changed, then
+  // the rebuilds, settings and impulses that follow from it. A volume that changes afterwards
+  // rebuilds its body again itself.
   for (auto& b : bodies_) {
+    SyncBody(*b);
     if (b->rebuild) {
       RebuildBody(*b);
     } else if (b->settingsDirty) {
@@ -463,6 +470,20 @@ void BulletScene::Step(float step) {
       }
       c.pendingImpulse_ = Vector3(0.f);
     }
+    // Its volumes too, while its entity is at hand; those to rebuild wait until the walk is over,
+    // as rebuilding changes the body's lists.
+    for (Volume3D* v : b->solids) {
+      if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
+    }
+    for (Volume3D* v : b->triggers) {
+      if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
+    }
+  }
+  for (Volume3D* v : refreshing_) Refresh(*v);
+  refreshing_.clear();
+  // The volumes no body carries (one refreshed above may have joined them: it finds no change).
+  for (size_t i = 0; i < volumes_.size(); ++i) {
+    if (!volumes_[i]->owner) SyncVolume(*volumes_[i]);
   }
   world_->stepSimulation(step, 0);
   for (auto& b : bodies_) WriteBack(*b);

@@ -120,6 +120,8 @@ class BulletScene final : public btOverlapFilterCallback {
   void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
+  // Syncs what needs no rebuild; false when the volume must be rebuilt (Refresh).
+  bool SyncVolumeInPlace(Volume3D& v);
   void WriteBack(Body3D& b);
   void PlaceTriggers(Body3D& b);
   void AddObject(Volume3D& v);
@@ -154,6 +156,7 @@ class BulletScene final : public btOverlapFilterCallback {
   // Records of volumes that left, for the next that comes (pooled weapons switch theirs on and
   // off all through a fight).
   std::vector<std::unique_ptr<Volume3D>> spareVolumes_;
+  std::vector<Volume3D*> refreshing_;  // volumes a step found changed, rebuilt after the body pass
   std::vector<btCollisionObject*> candidates_;
   std::vector<Collider3D*> doomedVolumes_;
   std::vector<Rigidbody3D*> doomedBodies_;
