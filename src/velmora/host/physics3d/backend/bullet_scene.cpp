@@ -51,6 +51,8 @@ BulletScene::BulletScene()
   world_->setForceUpdateAllAabbs(false);
   spareVolumes_.reserve(64);
   refreshing_.reserve(64);
+  spareBodies_.reserve(64);
+  carried_.reserve(16);
 }
 
 BulletScene::~BulletScene() {
@@ -95,16 +97,39 @@ void BulletScene::RefilterAll() {
 
 // ---- Bodies
 
+std::unique_ptr<Body3D> BulletScene::NewBodyRecord() {
+  if (spareBodies_.empty()) {
+    auto record = std::make_unique<Body3D>();
+    // Room for the volumes a character carries, so switching a weapon on later allocates nothing.
+    constexpr size_t kCarriedRoom = 4;
+    record->solids.reserve(kCarriedRoom);
+    record->triggers.reserve(kCarriedRoom);
+    return record;
+  }
+  std::unique_ptr<Body3D> record = std::move(spareBodies_.back());
+  spareBodies_.pop_back();
+  return record;
+}
+
+void BulletScene::KeepBodyRecord(Body3D& b) {
+  std::unique_ptr<Body3D> record = bodies_.Take(&b);
+  // Starts afresh, keeping the room of its volume lists.
+  std::vector<Volume3D*> solids = std::move(record->solids);
+  std::vector<Volume3D*> triggers = std::move(record->triggers);
+  *record = Body3D();
+  solids.clear();
+  triggers.clear();
+  record->solids = std::move(solids);
+  record->triggers = std::move(triggers);
+  spareBodies_.push_back(std::move(record));
+}
+
 void BulletScene::AddBody(Rigidbody3D& c) {
   if (c.body_) return;
-  auto record = std::make_unique<Body3D>();
+  auto record = NewBodyRecord();
   Body3D& b = *record;
   b.component = &c;
   b.tag.body = &b;
-  // Room for the volumes a character carries, so switching a weapon on later allocates nothing.
-  constexpr size_t kCarriedRoom = 4;
-  b.solids.reserve(kCarriedRoom);
-  b.triggers.reserve(kCarriedRoom);
   b.pose = PoseOf(c.GetEntity());
   b.layer = c.GetEntity().Layer();
   b.mass = c._Mass;
@@ -137,15 +162,18 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
   if (b->inWorld) world_->removeRigidBody(b->body.get());
   b->inWorld = false;
   // Its volumes become static, or join a body further up, at once.
-  std::vector<Volume3D*> carried = b->solids;
+  std::vector<Volume3D*> carried = std::move(carried_);
+  carried.assign(b->solids.begin(), b->solids.end());
   carried.insert(carried.end(), b->triggers.begin(), b->triggers.end());
   for (Volume3D* v : carried) {
     RemoveObject(*v);
     v->owner = nullptr;
   }
   b->body->setCollisionShape(&empty_);
-  bodies_.Remove(b);
+  KeepBodyRecord(*b);
   for (Volume3D* v : carried) AttachVolume(*v);
+  carried.clear();
+  carried_ = std::move(carried);
 }
 
 void BulletScene::RebuildBody(Body3D& b) {
