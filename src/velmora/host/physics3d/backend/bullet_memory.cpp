@@ -23,6 +23,7 @@
 #endif
 
 namespace Velmora::detail {
+#if VELMORA_BULLET_FREE_LISTS
 namespace {
 
 // Each block starts with this header; the block handed out follows it, 16-byte aligned.
@@ -110,6 +111,7 @@ void FreeForBullet(void* block) {
 }
 
 }  // namespace
+#endif
 
 void InstallBulletMemory() {
 #if VELMORA_BULLET_FREE_LISTS
