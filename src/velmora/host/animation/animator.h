@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "velmora/host/animation/animator_controller.h"
+#include "velmora/host/core/handle.h"
 #include "velmora/host/scene/component.h"
 
 namespace Velmora {
@@ -74,10 +75,11 @@ class Animator : public Component {
     };
     std::optional<Request> pending;
   };
+  // Points into the controller, which Advance keeps alive while the events run.
   struct Firing {
     double at;
-    std::string operation;
-    std::string argument;
+    const std::string* operation;
+    const std::string* argument;
   };
 
   void EnsureBuilt() const;
@@ -94,6 +96,9 @@ class Animator : public Component {
   mutable const AnimatorController* builtFor_ = nullptr;
   mutable std::map<std::string, float> parameters_;
   mutable std::set<std::string> warned_;
+  // Kept between updates so firing events allocates nothing once they have held their most.
+  std::vector<Firing> firings_;
+  std::vector<Handle<Component>> receivers_;
 };
 
 }  // namespace Velmora
