@@ -99,10 +99,11 @@ TEST_F(FrameAllocationsTest, TheRpgSampleStandingIdleAllocatesNothingPerFrame) {
   EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
 }
 
-// Off for now: the fight still allocates in clip events (the animator's firing list and sort),
-// in bound-event dispatch (a copy of the listeners), when pooled weapons switch their volumes on
-// (a new volume record and shape), and inside Bullet for bodies of several volumes (the compound
-// pair algorithm's per-step manifold list). Run it with --gtest_also_run_disabled_tests.
+// Off for now: the physics, animation and event paths of the fight allocate nothing any more, but
+// frames still do where the game writes its save (file paths and the JSON text, and each saved
+// type's description the first time), where the event system meets a new finger (a node of its
+// pointer map), and where the world's hook lists first grow past what they held. Run it with
+// --gtest_also_run_disabled_tests (and VELMORA_TRACE_ALLOCATIONS=1 to see them).
 TEST_F(FrameAllocationsTest,
        DISABLED_TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
   RpgSample rpg;

@@ -109,7 +109,8 @@ TEST_F(FollowEnemyTest, ChasesAlongTheNavigationMeshAroundAWallUntilItCanAttack)
   EXPECT_LT(Math::Distance(enemy.GetTransform().Position(), {8, 0, 0}), 2.5f);
   EXPECT_GT(farthestZ, 10);  // round the end of the wall
   t.Step();
-  EXPECT_EQ(enemy.GetComponent<NavMeshTravel3DSupporter>(), nullptr);  // cleared on leaving
+  const auto* supporter = enemy.GetComponent<NavMeshTravel3DSupporter>();
+  EXPECT_TRUE(!supporter || !supporter->Enabled());  // switched off on leaving
   EXPECT_TRUE(enemy._anim->IsInState("Attack"));
 }
 

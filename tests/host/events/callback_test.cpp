@@ -118,5 +118,22 @@ TEST(BoundEvent, ListenerOnAMissingTargetIsSkippedAndAnUnknownOperationIsAFault)
   EXPECT_THROW(bad.Invoke(), Fault);
 }
 
+TEST(BoundEvent, ChangingTheListOfAnEventLeavesItsCopiesAlone) {
+  TestWorld t;
+  auto& l = t.MakeWith<Listener>("L");
+  BoundEvent<> ev;
+  ev.AddDesignerListener({l.Id(), "Hit", Argument::None()});
+  const BoundEvent<> copy = ev;  // shares the list until one of them changes it
+  ev.AddDesignerListener({l.Id(), "Say", Argument::String("only the original")});
+  copy.Invoke();
+  EXPECT_EQ(l.calls, 1);
+  EXPECT_TRUE(l.log.empty());
+  ev.Listeners().clear();
+  ev.Invoke();
+  copy.Invoke();
+  EXPECT_EQ(l.calls, 2);
+  EXPECT_EQ(copy.Listeners().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmora

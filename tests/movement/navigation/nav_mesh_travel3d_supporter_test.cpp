@@ -73,7 +73,19 @@ TEST_F(NavTravelTest, FollowsTheMeshAroundAnObstacleAndTurnsTowardsItsWay) {
   EXPECT_GT(Math::Angle(walker.GetTransform().Rotation(), Math::Identity()), 1);
   travel.Clear();
   t.Step();
-  EXPECT_EQ(walker.GetComponent<NavMeshTravel3DSupporter>(), nullptr);
+  // Switched off and kept: the next travel on the entity takes it up again, idle.
+  NavMeshTravel3DSupporter* kept = walker.GetComponent<NavMeshTravel3DSupporter>();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(kept->Enabled());
+  EXPECT_FALSE(kept->_Traveling);
+  NavMeshTrave3D next(walker.GetTransform());
+  EXPECT_EQ(next.Supporter(), kept);
+  EXPECT_TRUE(kept->Enabled());
+  EXPECT_FALSE(kept->_Traveling);
+  EXPECT_TRUE(kept->_path.empty());
+  EXPECT_EQ(kept->_index, 0);
+  NavMeshTrave3D another(walker.GetTransform());  // the kept one is in use: a second one
+  EXPECT_NE(another.Supporter(), kept);
 }
 
 TEST_F(NavTravelTest, WithoutAPathNothingMoves) {

@@ -56,6 +56,10 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
 }
 
 void Animator::OnEnable() {
+  // Room for the events of a busy update, taken now rather than in the middle of play.
+  constexpr size_t kFiringRoom = 8;
+  firings_.reserve(kFiringRoom);
+  receivers_.reserve(kFiringRoom);
   EnsureBuilt();
   Restart();
   GetWorld().GetService<Animators>().Add(*this);
@@ -203,7 +207,9 @@ void Animator::Advance(float delta) {
   // Keeps the clip data alive while event operations run, whatever they do to the field.
   const std::shared_ptr<AnimatorController> controller = _Controller;
   if (!controller) return;
-  std::vector<Firing> firings;
+  // Taken out while the events run: an event that updates this animator again gets a fresh list.
+  std::vector<Firing> firings = std::move(firings_);
+  firings.clear();
   for (size_t i = 0; i < layers_.size(); ++i) AdvanceLayer(static_cast<int>(i), delta, firings);
   if (!pose_.Empty()) {
     pose_.Begin(GetEntity(), GetLog());
@@ -214,14 +220,20 @@ void Animator::Advance(float delta) {
     }
     pose_.End();
   }
-  // Events run once the state is complete, in the order of their times.
-  std::stable_sort(firings.begin(), firings.end(),
-                   [](const Firing& a, const Firing& b) { return a.at < b.at; });
+  // Events run once the state is complete, in the order of their times (ties keep their order).
+  // An insertion sort: the list is short, and std::stable_sort takes a buffer from the heap.
+  for (size_t i = 1; i < firings.size(); ++i) {
+    const Firing f = firings[i];
+    size_t j = i;
+    for (; j > 0 && f.at < firings[j - 1].at; --j) firings[j] = firings[j - 1];
+    firings[j] = f;
+  }
   const Handle<Animator> self(*this);
   for (const Firing& f : firings) {
     if (!self || !IsActiveAndEnabled()) break;
     Fire(f);
   }
+  if (self) firings_ = std::move(firings);
 }
 
 void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings) {
@@ -258,7 +270,7 @@ void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings
     for (; k + at <= to; k += 1) {
       const double when = k + at;
       if (when > from || (includeFrom && when == from))
-        firings.push_back({when, e._Operation, e._Argument});
+        firings.push_back({when, &e._Operation, &e._Argument});
       if (!s._Loop) break;
     }
   }
@@ -275,27 +287,31 @@ void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings
 
 void Animator::Fire(const Firing& firing) {
   Entity& entity = GetEntity();
-  std::vector<Handle<Component>> receivers;
+  const std::string& operation = *firing.operation;
+  std::vector<Handle<Component>> receivers = std::move(receivers_);
+  receivers.clear();
   for (size_t i = 0; i < entity.ComponentCount(); ++i) {
     Component& c = entity.ComponentAt(i);
-    if (c.IsActiveAndEnabled() && c.Type().FindOperation(firing.operation))
-      receivers.emplace_back(c);
+    if (c.IsActiveAndEnabled() && c.Type().FindOperation(operation)) receivers.emplace_back(c);
   }
   if (receivers.empty()) {
-    WarnOnce("event " + firing.operation, "Animation event \"" + firing.operation + "\" on \"" +
-                                              entity.Path() + "\" has no receiver");
+    WarnOnce("event " + operation,
+             "Animation event \"" + operation + "\" on \"" + entity.Path() + "\" has no receiver");
+    receivers_ = std::move(receivers);
     return;
   }
+  const Handle<Animator> self(*this);
   for (const Handle<Component>& h : receivers) {
     Component* c = h.TryGet();
     if (!c) continue;
     try {
-      const OperationInfo* op = c->Type().FindOperation(firing.operation);
-      op->invoke(*c, EventArgument(op->argument, firing.operation, firing.argument));
+      const OperationInfo* op = c->Type().FindOperation(operation);
+      op->invoke(*c, EventArgument(op->argument, operation, *firing.argument));
     } catch (const std::exception& e) {
-      GetWorld().LogFault(*c, "AnimationEvent " + firing.operation, e.what());
+      GetWorld().LogFault(*c, "AnimationEvent " + operation, e.what());
     }
   }
+  if (self) receivers_ = std::move(receivers);
 }
 
 }  // namespace Velmora

@@ -20,6 +20,7 @@
 
 #include "velmora/host/animation/animator_controller.h"
 #include "velmora/host/animation/clip_pose.h"
+#include "velmora/host/core/handle.h"
 #include "velmora/host/scene/component.h"
 
 namespace Velmora {
@@ -76,10 +77,11 @@ class Animator : public Component {
     };
     std::optional<Request> pending;
   };
+  // Points into the controller, which Advance keeps alive while the events run.
   struct Firing {
     double at;
-    std::string operation;
-    std::string argument;
+    const std::string* operation;
+    const std::string* argument;
   };
 
   void EnsureBuilt() const;
@@ -97,6 +99,9 @@ class Animator : public Component {
   mutable std::map<std::string, float> parameters_;
   mutable std::set<std::string> warned_;
   mutable ClipPose pose_;
+  // Kept between updates so firing events allocates nothing once they have held their most.
+  std::vector<Firing> firings_;
+  std::vector<Handle<Component>> receivers_;
 };
 
 }  // namespace Velmora

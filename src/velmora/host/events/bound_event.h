@@ -24,7 +24,7 @@ class BoundEvent : public BoundEventBase {
   void Invoke(Args... args) const {
     if constexpr (sizeof...(Args) == 0) {
       InvokeDesigner(nullptr);
-    } else {
+    } else if (HasDesignerListeners()) {
       const Argument dynamicArgument = detail::ToArgument(args...);
       InvokeDesigner(&dynamicArgument);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The designer side of a bound event: listeners set in scene data, each a target, an operation and
 // a static argument. Typed events (BoundEvent<...>) add run-time listeners on top.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ struct BoundListener {
 class BoundEventBase {
  public:
   virtual ~BoundEventBase() = default;
-  std::vector<BoundListener>& Listeners() { return listeners_; }
-  const std::vector<BoundListener>& Listeners() const { return listeners_; }
-  void AddDesignerListener(BoundListener listener) { listeners_.push_back(std::move(listener)); }
+  // Changing the list while it is being invoked changes a copy: the call in progress goes on with
+  // the list it started with.
+  std::vector<BoundListener>& Listeners();
+  const std::vector<BoundListener>& Listeners() const;
+  void AddDesignerListener(BoundListener listener) { Listeners().push_back(std::move(listener)); }
+  bool HasDesignerListeners() const { return listeners_ && !listeners_->empty(); }
 
  protected:
   // Calls every designer listener in order. A listener whose target is gone is skipped; a fault
@@ -29,7 +33,8 @@ class BoundEventBase {
   void InvokeDesigner(const Argument* dynamicArgument) const;
 
  private:
-  std::vector<BoundListener> listeners_;
+  // Shared with the invocations in progress (and with copies of this event) until changed.
+  std::shared_ptr<std::vector<BoundListener>> listeners_;
 };
 
 }  // namespace Velmora

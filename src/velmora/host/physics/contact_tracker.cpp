@@ -26,7 +26,16 @@ ContactTracker::ContactTracker(ContactHooks hooks)
     : hooks_(hooks),
       triggerBits_(HookBit(hooks.triggerEnter) | HookBit(hooks.triggerStay) |
                    HookBit(hooks.triggerExit)),
-      collisionBits_(HookBit(hooks.collisionEnter) | HookBit(hooks.collisionExit)) {}
+      collisionBits_(HookBit(hooks.collisionEnter) | HookBit(hooks.collisionExit)) {
+  // Room for a fight's worth of changes in one step, so the first busy steps do not grow them.
+  constexpr size_t kEventRoom = 64;
+  for (auto* list : {&changed_, &entered_, &stays_, &batch_}) list->reserve(kEventRoom);
+  pending_.reserve(kEventRoom);
+  flushing_.reserve(kEventRoom);
+  constexpr size_t kPairRoom = 256;
+  pairs_.reserve(kPairRoom);
+  slots_.assign(kPairRoom * 2, kEmpty);
+}
 
 bool ContactTracker::Listens(const Entity& entity, bool trigger) const {
   const uint32_t bits = trigger ? triggerBits_ : collisionBits_;

@@ -17,13 +17,17 @@ class RecordList {
     return *items_.back();
   }
   // Frees the record; the last one takes its place.
-  void Remove(T* record) {
+  void Remove(T* record) { Take(record); }
+  // Hands the record back to the caller (to keep for reuse); the last one takes its place.
+  std::unique_ptr<T> Take(T* record) {
     const size_t i = record->index;
     if (i + 1 != items_.size()) {
       std::swap(items_[i], items_.back());
       items_[i]->index = i;
     }
+    std::unique_ptr<T> taken = std::move(items_.back());
     items_.pop_back();
+    return taken;
   }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }

@@ -12,6 +12,9 @@ class Component;
 
 class HookList {
  public:
+  // Room for the components a busy frame switches on during a pass.
+  HookList() { waiting_.reserve(64); }
+
   // `slot` is where the component keeps its index in this list.
   void Add(Component* c, int32_t& slot) {
     if (passes_ > 0) {

@@ -254,8 +254,11 @@ void World::Step(float delta) {
 }
 
 void World::RunPendingStarts() {
-  std::vector<Handle<Component>> pending = std::move(pendingStarts_);
-  pendingStarts_.clear();
+  // The list in hand and the one that collects starts asked for meanwhile trade places, so
+  // neither is given up.
+  std::vector<Handle<Component>> pending = std::move(startsRunning_);
+  pending.clear();
+  pending.swap(pendingStarts_);
   for (auto& h : pending) {
     Component* c = h.TryGet();
     if (!c) continue;
@@ -265,6 +268,8 @@ void World::RunPendingStarts() {
     Guard(*c, Hook::FirstFrame, [&] { c->OnFirstFrame(); });
     if (c->live_ && c->IsAlive()) RegisterLists(*c);
   }
+  pending.clear();
+  startsRunning_ = std::move(pending);
 }
 
 void World::RunPhysicsSteps() {

@@ -240,6 +240,7 @@ class World {
 
   HookList frameList_, lateList_, physicsList_, sceneLoadedList_;
   std::vector<Handle<Component>> pendingStarts_;
+  std::vector<Handle<Component>> startsRunning_;  // kept for the next RunPendingStarts
   std::vector<std::vector<Handle<Component>>>
       batches_;  // handles: a source may destroy what it made
   struct Doomed {

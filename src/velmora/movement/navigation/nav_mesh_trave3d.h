@@ -1,7 +1,8 @@
 #pragma once
 // A handle on a navigation-mesh travel: constructing it adds a NavMeshTravel3DSupporter to the
-// transform's entity; Play plans and starts a travel; Clear removes the supporter. Callers drop
-// the handle after Clear and construct a new one for the next travel.
+// transform's entity (or switches on one an earlier travel switched off); Play plans and starts a
+// travel; Clear stops it and switches the supporter off. Callers drop the handle after Clear and
+// construct a new one for the next travel.
 #include "velmora/host/core/handle.h"
 #include "velmora/host/math/types.h"
 #include "velmora/host/scene/transform.h"
@@ -15,7 +16,7 @@ class NavMeshTrave3D {
 
   // Replaces any travel in progress; a MissingReference once the supporter is gone.
   void Play(Vector3 _targetPos, float _speed);
-  // Destroys the supporter (at the end of the frame) if it still exists.
+  // Stops the travel and switches the supporter off, if it still exists.
   void Clear();
 
   NavMeshTravel3DSupporter* Supporter() const { return _Travel3DSuppoter.TryGet(); }

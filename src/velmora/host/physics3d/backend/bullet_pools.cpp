@@ -104,7 +104,8 @@ namespace {
 // Room for `needed` elements, doubling: a creeping count reallocates a few times, not every step.
 template <class T>
 void Ensure(btAlignedObjectArray<T>& array, int needed) {
-  if (array.capacity() < needed) array.reserve(btMax(needed, array.capacity() * 2));
+  constexpr int kLeast = 256;
+  if (array.capacity() < needed) array.reserve(btMax(btMax(needed, kLeast), array.capacity() * 2));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 
 namespace Velmora::detail {
 
+// Routes Bullet's allocations through free lists that keep their blocks (bullet_memory.cpp), so a
+// scene that has grown once allocates nothing more. Called before a scene makes anything; blocks
+// Bullet took earlier are still given back correctly.
+void InstallBulletMemory();
+
 // Fixed-size blocks carved from chunks that are never given back while the pool lives.
 class GrowingPool {
  public:

@@ -37,7 +37,7 @@ Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 BulletScene::BulletScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_((InstallBulletMemory(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<PooledSolver>()),
@@ -49,6 +49,10 @@ BulletScene::BulletScene()
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(this);
   // Static volumes and triggers sleep; their boxes are refreshed when they are moved.
   world_->setForceUpdateAllAabbs(false);
+  spareVolumes_.reserve(64);
+  refreshing_.reserve(64);
+  spareBodies_.reserve(64);
+  carried_.reserve(16);
 }
 
 BulletScene::~BulletScene() {
@@ -93,9 +97,36 @@ void BulletScene::RefilterAll() {
 
 // ---- Bodies
 
+std::unique_ptr<Body3D> BulletScene::NewBodyRecord() {
+  if (spareBodies_.empty()) {
+    auto record = std::make_unique<Body3D>();
+    // Room for the volumes a character carries, so switching a weapon on later allocates nothing.
+    constexpr size_t kCarriedRoom = 4;
+    record->solids.reserve(kCarriedRoom);
+    record->triggers.reserve(kCarriedRoom);
+    return record;
+  }
+  std::unique_ptr<Body3D> record = std::move(spareBodies_.back());
+  spareBodies_.pop_back();
+  return record;
+}
+
+void BulletScene::KeepBodyRecord(Body3D& b) {
+  std::unique_ptr<Body3D> record = bodies_.Take(&b);
+  // Starts afresh, keeping the room of its volume lists.
+  std::vector<Volume3D*> solids = std::move(record->solids);
+  std::vector<Volume3D*> triggers = std::move(record->triggers);
+  *record = Body3D();
+  solids.clear();
+  triggers.clear();
+  record->solids = std::move(solids);
+  record->triggers = std::move(triggers);
+  spareBodies_.push_back(std::move(record));
+}
+
 void BulletScene::AddBody(Rigidbody3D& c) {
   if (c.body_) return;
-  auto record = std::make_unique<Body3D>();
+  auto record = NewBodyRecord();
   Body3D& b = *record;
   b.component = &c;
   b.tag.body = &b;
@@ -131,15 +162,18 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
   if (b->inWorld) world_->removeRigidBody(b->body.get());
   b->inWorld = false;
   // Its volumes become static, or join a body further up, at once.
-  std::vector<Volume3D*> carried = b->solids;
+  std::vector<Volume3D*> carried = std::move(carried_);
+  carried.assign(b->solids.begin(), b->solids.end());
   carried.insert(carried.end(), b->triggers.begin(), b->triggers.end());
   for (Volume3D* v : carried) {
     RemoveObject(*v);
     v->owner = nullptr;
   }
   b->body->setCollisionShape(&empty_);
-  bodies_.Remove(b);
+  KeepBodyRecord(*b);
   for (Volume3D* v : carried) AttachVolume(*v);
+  carried.clear();
+  carried_ = std::move(carried);
 }
 
 void BulletScene::RebuildBody(Body3D& b) {
@@ -257,9 +291,29 @@ void BulletScene::PlaceTriggers(Body3D& b) {
 
 // ---- Volumes
 
+std::unique_ptr<Volume3D> BulletScene::NewVolumeRecord() {
+  // A few at a time: a fight that switches on more weapons at once than before takes the heap
+  // once in a while, not at each new peak.
+  constexpr int kVolumeRecordBatch = 8;
+  if (spareVolumes_.empty()) {
+    for (int i = 0; i < kVolumeRecordBatch; ++i)
+      spareVolumes_.push_back(std::make_unique<Volume3D>());
+  }
+  std::unique_ptr<Volume3D> record = std::move(spareVolumes_.back());
+  spareVolumes_.pop_back();
+  return record;
+}
+
+void BulletScene::KeepVolumeRecord(Volume3D& v) {
+  std::unique_ptr<Volume3D> record = volumes_.Take(&v);
+  // Starts afresh; its Bullet object goes back to Bullet's free lists.
+  *record = Volume3D();
+  spareVolumes_.push_back(std::move(record));
+}
+
 void BulletScene::AddVolume(Collider3D& c) {
   if (c.volume_) return;
-  auto record = std::make_unique<Volume3D>();
+  auto record = NewVolumeRecord();
   Volume3D& v = *record;
   v.component = &c;
   v.tag.volume = &v;
@@ -270,7 +324,7 @@ void BulletScene::AddVolume(Collider3D& c) {
   try {
     AttachVolume(v);
   } catch (...) {
-    volumes_.Remove(&v);
+    KeepVolumeRecord(v);
     throw;
   }
   v.id = nextId_++;
@@ -287,7 +341,7 @@ void BulletScene::RemoveVolume(Collider3D& c) {
   tracker_.RemoveVolume(v->id, c.GetEntity(), gone);
   DetachVolume(*v);
   c.volume_ = nullptr;
-  volumes_.Remove(v);
+  KeepVolumeRecord(*v);
 }
 
 void BulletScene::FlushVolume(Collider3D& c) {
@@ -370,6 +424,10 @@ void BulletScene::ResolveOwners() {
 }
 
 void BulletScene::SyncVolume(Volume3D& v) {
+  if (!SyncVolumeInPlace(v)) Refresh(v);
+}
+
+bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
   Collider3D& c = *v.component;
   const Entity& e = c.GetEntity();
   const Geometry3D g = MeasureGeometry(v);
@@ -378,8 +436,7 @@ void BulletScene::SyncVolume(Volume3D& v) {
     v.trigger = c._IsTrigger;
     v.friction = c._Friction;
     v.layer = e.Layer();
-    Refresh(v);
-    return;
+    return false;
   }
   if (e.Layer() != v.layer) {
     v.layer = e.Layer();
@@ -396,6 +453,7 @@ void BulletScene::SyncVolume(Volume3D& v) {
       world_->updateSingleAabb(v.object.get());
     }
   }
+  return true;
 }
 
 // ---- Stepping
@@ -422,9 +480,11 @@ void BulletScene::DropDestroyed() {
 void BulletScene::Step(float step) {
   DropDestroyed();
   if (ownersDirty_) ResolveOwners();
-  for (auto& b : bodies_) SyncBody(*b);
-  for (size_t i = 0; i < volumes_.size(); ++i) SyncVolume(*volumes_[i]);
+  // One pass over the bodies while their records are at hand: what the components changed, then
+  // the rebuilds, settings and impulses that follow from it. A volume that changes afterwards
+  // rebuilds its body again itself.
   for (auto& b : bodies_) {
+    SyncBody(*b);
     if (b->rebuild) {
       RebuildBody(*b);
     } else if (b->settingsDirty) {
@@ -438,6 +498,20 @@ void BulletScene::Step(float step) {
       }
       c.pendingImpulse_ = Vector3(0.f);
     }
+    // Its volumes too, while its entity is at hand; those to rebuild wait until the walk is over,
+    // as rebuilding changes the body's lists.
+    for (Volume3D* v : b->solids) {
+      if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
+    }
+    for (Volume3D* v : b->triggers) {
+      if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
+    }
+  }
+  for (Volume3D* v : refreshing_) Refresh(*v);
+  refreshing_.clear();
+  // The volumes no body carries (one refreshed above may have joined them: it finds no change).
+  for (size_t i = 0; i < volumes_.size(); ++i) {
+    if (!volumes_[i]->owner) SyncVolume(*volumes_[i]);
   }
   world_->stepSimulation(step, 0);
   for (auto& b : bodies_) WriteBack(*b);

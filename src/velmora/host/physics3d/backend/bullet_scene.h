@@ -120,11 +120,17 @@ class BulletScene final : public btOverlapFilterCallback {
   void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
+  // Syncs what needs no rebuild; false when the volume must be rebuilt (Refresh).
+  bool SyncVolumeInPlace(Volume3D& v);
   void WriteBack(Body3D& b);
   void PlaceTriggers(Body3D& b);
   void AddObject(Volume3D& v);
   void RemoveObject(Volume3D& v);
   void DropDestroyed();
+  std::unique_ptr<Volume3D> NewVolumeRecord();
+  std::unique_ptr<Body3D> NewBodyRecord();
+  void KeepBodyRecord(Body3D& b);
+  void KeepVolumeRecord(Volume3D& v);
   // Shapes (bullet_shapes.cpp).
   Geometry3D MeasureGeometry(const Volume3D& v) const;
   void BuildShape(Volume3D& v);
@@ -149,6 +155,12 @@ class BulletScene final : public btOverlapFilterCallback {
   ContactTracker tracker_;
   RecordList<Body3D> bodies_;
   RecordList<Volume3D> volumes_;
+  // Records of volumes that left, for the next that comes (pooled weapons switch theirs on and
+  // off all through a fight).
+  std::vector<std::unique_ptr<Volume3D>> spareVolumes_;
+  std::vector<std::unique_ptr<Body3D>> spareBodies_;  // as spareVolumes_, for pooled projectiles
+  std::vector<Volume3D*> carried_;                    // RemoveBody's list of the volumes it lets go
+  std::vector<Volume3D*> refreshing_;  // volumes a step found changed, rebuilt after the body pass
   std::vector<btCollisionObject*> candidates_;
   std::vector<Collider3D*> doomedVolumes_;
   std::vector<Rigidbody3D*> doomedBodies_;
