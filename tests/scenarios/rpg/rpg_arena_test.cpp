@@ -111,8 +111,10 @@ TEST(RpgArenaScenarioTest, TheRecordedPlayKillsGoblinsHurtsTheHeroAndRewardsTheK
   EXPECT_LT(first.heroHealth, first.heroMaxHealth);
   EXPECT_TRUE(first.playWindowOn);
   EXPECT_FALSE(first.gameOverWindowOn);
-  // Each kill gives 150 experience and 3 coins; a level spans level x 1000.
-  EXPECT_EQ(first.coins, static_cast<int>(first.kills) * 3);
+  // Each kill gives 150 experience; a level spans level x 1000. Coins are picked up from the
+  // ground: one or two per kill, where the hero passes by.
+  EXPECT_GE(first.coins, 1);
+  EXPECT_LE(first.coins, static_cast<int>(first.kills) * 2);
   float experience = first.kills * 150;
   int level = 1;
   while (experience >= level * 1000.f) experience -= static_cast<float>(level++) * 1000;
@@ -171,9 +173,13 @@ TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFull
   EXPECT_EQ(first.heroHealth, first.heroMaxHealth);
   EXPECT_TRUE(first.playWindowOn);
   EXPECT_FALSE(first.gameOverWindowOn);
-  // The player record is kept across the load: the rewards of the first life stay.
-  EXPECT_EQ(first.coins, static_cast<int>(first.kills) * 3);
-  EXPECT_GE(first.coins, 3);
+  // The player record is kept across the load: the experience of the first life stays.
+  EXPECT_GE(first.kills, 1);
+  float experience = first.kills * 150;
+  int level = 1;
+  while (experience >= level * 1000.f) experience -= static_cast<float>(level++) * 1000;
+  EXPECT_EQ(first.level, level);
+  EXPECT_FLOAT_EQ(first.experience, experience);
   EXPECT_EQ(first.faults, 0u);
 
   const ArenaOutcome second = PlayRpg("restart.input", 2400);
@@ -226,7 +232,8 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
   for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
                                       {"last_stand.input", 2400},
                                       {"restart.input", 2400},
-                                      {"continue.input", 2010}}) {
+                                      {"continue.input", 2010},
+                                      {"loot.input", 2500}}) {
     std::string summaries[2];
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
