@@ -13,6 +13,8 @@
 namespace Velmora {
 namespace {
 
+using Testing::TestWorld;
+
 class PlaySoundEffectTest : public ::testing::Test {
  protected:
   PlaySoundEffect& Effect(bool optimised, bool loop = false) {

@@ -52,17 +52,21 @@ TEST(HitFeedbackTest, ADamageDuringAnAdvancedFlashDoesNotExtendIt) {
 
 TEST(HitFeedbackTest, AMeshFlashGivesTheMeshBackItsOwnMaterial) {
   CombatStage s;
-  Entity& e = s.t.Make("Crate");
-  auto& mesh = e.AddComponent<MeshRenderer>();
   auto own = std::make_shared<Material>();
   auto hit = std::make_shared<Material>();
-  mesh.material = own;
-  e.SetActive(false);
-  auto& flash = e.AddComponent<MeshHitEffect>();
-  flash._Interval = FloatReference(0.25f);
-  flash._hitMaterial = hit;
-  flash._Meshes = {Handle<MeshRenderer>(mesh)};
-  e.SetActive(true);
+  // Built as a scene, so the fields are set before the create hook, as a scene file sets them.
+  s.t->RegisterScene("Crates", [own, hit](World& w, Scene&) {
+    Entity& e = w.CreateEntity("Crate");
+    auto& mesh = e.AddComponent<MeshRenderer>();
+    mesh.material = own;
+    auto& flash = e.AddComponent<MeshHitEffect>();
+    flash._Interval = FloatReference(0.25f);
+    flash._hitMaterial = hit;
+    flash._Meshes = {Handle<MeshRenderer>(mesh)};
+  });
+  ASSERT_TRUE(s.t->LoadSceneNow("Crates"));
+  MeshHitEffect& flash = *s.t->FindAll<MeshHitEffect>()[0];
+  MeshRenderer& mesh = *flash.GetEntity().GetComponent<MeshRenderer>();
   flash.HitEffect();
   s.t.Step();
   EXPECT_EQ(mesh.material, hit);

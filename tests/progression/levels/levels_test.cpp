@@ -24,6 +24,8 @@
 namespace Velmora {
 namespace {
 
+using Testing::TestWorld;
+
 using ScreenState = GameManagerUi::GameManagerUiState;
 
 class LevelsTest : public ::testing::Test {
@@ -62,8 +64,8 @@ TEST_F(LevelsTest, TheLevelIndexIsSavedAndReadBack) {
 }
 
 TEST_F(LevelsTest, ADamagedSectionIsLoggedKeptAsideAndStartsAtLevel0) {
-  for (const char* section : {"{not json", R"({"_CurrentLevlIndex":"x"})",
-                              R"({"_CurrentLevlIndex":-4})"}) {
+  for (const char* section :
+       {"{not json", R"({"_CurrentLevlIndex":"x"})", R"({"_CurrentLevlIndex":-4})"}) {
     SCOPED_TRACE(section);
     TestWorld w{1, 0.0625f};
     auto& g = w.MakeWith<GameManager>("GameManager");
@@ -150,13 +152,14 @@ TEST(LevelDoreTest, ADoorLeadsFromEitherOfItsScenesToTheOther) {
 TEST_F(LevelsTest, WalkingThroughADoorLoadsTheOtherSceneAndTheLockedArrivalDoorWaits) {
   for (const char* scene : {"W1", "W2"}) {
     t->RegisterScene(scene, [](World& w, Scene&) {
+      // The spawn point comes first, so the hero is placed before the door first looks.
+      w.CreateEntity("Spawn").AddComponent<SetPlayerSpawnPosition>().GetTransform().SetPosition(
+          {2, 0, 0});
       Entity& door = w.CreateEntity("Door");
       door.GetTransform().SetPosition({0, 0, 0});
       auto& dore = door.AddComponent<LevelDore>();
       dore._Dore = LevelDore::DoreEnum::W1_1_W2_0;
       dore._LoopLocked = true;  // the hero arrives next to it
-      w.CreateEntity("Spawn").AddComponent<SetPlayerSpawnPosition>().GetTransform().SetPosition(
-          {2, 0, 0});
     });
   }
   t->KeepAlive(hero->GetEntity());
@@ -196,9 +199,7 @@ struct RewardStage {
     window->_AcceptButton = t.MakeWith<Button>("Accept", &window->GetEntity());
     t.Step();
   }
-  bool Shown(const char* name) {
-    return window->_RewardsParent->FindChild(name)->ActiveSelf();
-  }
+  bool Shown(const char* name) { return window->_RewardsParent->FindChild(name)->ActiveSelf(); }
   TestWorld t{1, 0.0625f};
   RewardManager* rewards;
   GameManagerUi* screen;
@@ -255,7 +256,7 @@ TEST(RewardWindowTest, DropsAreHealthOneTimeInTenAndCoinsOtherwise) {
         if (e.Name() == "Coin" && e.ActiveSelf()) ++coins;
       },
       false);
-  EXPECT_EQ(health + coins, 200);
+  EXPECT_EQ(health + coins, 202);  // with the two templates
   EXPECT_GT(health, 5);
   EXPECT_LT(health, 40);
 }

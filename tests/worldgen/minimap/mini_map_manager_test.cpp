@@ -204,7 +204,7 @@ TEST_F(MiniMapTest, AMissingMaskRendererFaultsEachFrameButJoinsTheSaveOnlyOnce) 
   t.Step(3);
   EXPECT_FALSE(map._init);
   EXPECT_EQ(t.Faults().size(), 3u);
-  EXPECT_EQ(game._BeforSave.Count(), 1u);
+  EXPECT_EQ(game._BeforSave.Count(), 2u);  // the level manager's and the minimap's
   EXPECT_EQ(Saved(), R"({"_Points":[]})");
 }
 
