@@ -3,6 +3,8 @@
 #
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
+#   games/rpg/screenshot-conversation.png  the campaign's village: Harry's conversation, frame 200
+#   games/rpg/screenshot-reward.png     the reward window with Harry's sword, frame 620 of campaign.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
@@ -44,6 +46,10 @@ shot() {
 shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
 shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
   --frames 1960
+shot games/rpg/screenshot-conversation.png games/rpg/scenes/village.json \
+  --input games/rpg/input/conversation.input --frames 200
+shot games/rpg/screenshot-reward.png games/rpg/scenes/village.json \
+  --input games/rpg/input/campaign.input --frames 620
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
