@@ -12,8 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "support/allocation_counter.h"
+#include "velmora/host/navigation/backend/nav_mesh_file.h"
 #include "velmora/host/navigation/nav_mesh_components.h"
-#include "velmora/host/navigation/nav_mesh_file.h"
 #include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/scene/world.h"
 
@@ -108,13 +109,16 @@ void BM_NavigationPathQuery(benchmark::State& state) {
 
   using Clock = std::chrono::steady_clock;
   double oursSeconds = 0, rawSeconds = 0;
+  long long allocations = 0;
   for (auto _ : state) {
+    VelmoraBench::AllocationCounter::Start();
     const auto a = Clock::now();
     for (const Pair& p : pairs) {
       nav.FindPath(p.start, p.end, corners);
       benchmark::DoNotOptimize(corners.data());
     }
     const auto b = Clock::now();
+    allocations += VelmoraBench::AllocationCounter::Stop();
     for (const Pair& p : pairs) {
       const float s[3] = {p.start.x, p.start.y, p.start.z};
       const float e[3] = {p.end.x, p.end.y, p.end.z};
@@ -130,8 +134,10 @@ void BM_NavigationPathQuery(benchmark::State& state) {
   state.counters["ours_us_per_query"] = oursSeconds / queries * 1e6;
   state.counters["raw_us_per_query"] = rawSeconds / queries * 1e6;
   state.counters["throughput_ratio"] = rawSeconds / oursSeconds;
+  state.counters["ours_allocs_per_query"] = static_cast<double>(allocations) / queries;
 }
 
-BENCHMARK(BM_NavigationPathQuery)->Unit(benchmark::kMillisecond);
+// Fixed: every run times the same 1,000 queries the same number of times.
+BENCHMARK(BM_NavigationPathQuery)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

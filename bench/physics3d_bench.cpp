@@ -1,20 +1,24 @@
 // A 3D scene of 1,000 moving bodies and 200 trigger volumes, stepped through Physics3DWorld (as
-// part of World::Step, with hooks delivered to a listener on each volume) against raw Bullet
-// stepping the same world with the body poses copied out and trigger enters and exits counted.
-// Raw Bullet finds trigger overlaps two ways: ghost objects whose pair caches the broadphase keeps
-// (the usual way, which also runs the narrow phase on every trigger pair), and the way our layer
-// does it (triggers kept out of the solver's pairs, a box query per trigger after the step). Both
-// confirm candidates with a fresh pair test. Reported per step, with the ratios ours / raw.
+// part of World::Step, with hooks delivered to a listener on each volume and on every tenth body)
+// against raw Bullet stepping the same world with the body poses copied out, trigger enters and
+// exits counted, and the contact enters and exits of those listening bodies counted from the
+// solver's manifolds. Raw Bullet finds trigger overlaps two ways: ghost objects whose pair caches
+// the broadphase keeps (the usual way, which also runs the narrow phase on every trigger pair), and
+// the way our layer does it (triggers kept out of the solver's pairs, a box query per trigger after
+// the step). Both confirm candidates with a fresh pair test, and keep the pairs touching as a
+// sorted list compared with the last step's (no allocation per step). Reported per step, with the
+// ratios ours / raw, the enters and exits each side saw, and heap allocations per step.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
-#include <unordered_set>
 #include <vector>
 
+#include "support/allocation_counter.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -33,15 +37,27 @@ class TriggerCounter : public Component {
   void OnTriggerExit3D(Entity&) override { ++exits; }
 };
 
+class CollisionCounter : public Component {
+  VELMORA_OBJECT(CollisionCounter, Component)
+  int enters = 0, exits = 0;
+
+ protected:
+  void OnCollisionEnter3D(Entity&) override { ++enters; }
+  void OnCollisionExit3D(Entity&) override { ++exits; }
+};
+
 }  // namespace VelmoraBench
 
 namespace {
 
 using namespace Velmora;
+using VelmoraBench::AllocationCounter;
+using VelmoraBench::CollisionCounter;
 using VelmoraBench::TriggerCounter;
 
 constexpr int kBodies = 1000;
 constexpr int kZones = 200;
+constexpr int kListenEvery = 10;  // every tenth body listens for its contacts
 constexpr int kStepsPerBlock = 100;
 constexpr float kStep = 0.02f;
 
@@ -68,6 +84,7 @@ struct OurScene {
       e.GetTransform().SetPosition(layout.bodyAt[i]);
       e.AddComponent<Rigidbody3D>();
       e.AddComponent<SphereCollider3D>();
+      if (i % kListenEvery == 0) e.AddComponent<CollisionCounter>();
       e.SetActive(true);
       e.GetComponent<Rigidbody3D>()->SetVelocity(layout.bodyVelocity[i]);
     }
@@ -100,8 +117,9 @@ struct RawScene {
   std::vector<std::unique_ptr<btPairCachingGhostObject>> zones;
   std::vector<btCollisionObject*> candidates;
   std::vector<btTransform> poses;
-  std::unordered_set<uint64_t> inside, now;
-  int enters = 0, exits = 0;
+  // Pairs touching after the last step and after this one, each kept sorted.
+  std::vector<uint64_t> inside, now, touching, touchingNow;
+  int enters = 0, exits = 0, contactEnters = 0, contactExits = 0;
 
   struct Touch : btCollisionWorld::ContactResultCallback {
     bool touching = false;
@@ -134,6 +152,7 @@ struct RawScene {
       auto body = std::make_unique<btRigidBody>(info);
       body->setLinearVelocity(btVector3(v.x, v.y, v.z));
       body->setUserIndex(i);
+      body->setUserIndex2(i % kListenEvery == 0 ? 1 : 0);
       world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter,
                          ghosts ? btBroadphaseProxy::AllFilter
                                 : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger);
@@ -154,6 +173,25 @@ struct RawScene {
       zones.push_back(std::move(zone));
     }
     poses.resize(kBodies);
+    for (auto* list : {&inside, &now, &touching, &touchingNow}) list->reserve(4 * kBodies);
+  }
+
+  // Counts what is in `now` and not in `before` as enters, the reverse as exits; both sorted.
+  static void Compare(const std::vector<uint64_t>& before, const std::vector<uint64_t>& now,
+                      int& entered, int& exited) {
+    size_t i = 0, j = 0;
+    while (i < before.size() || j < now.size()) {
+      if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+        ++exited;
+        ++i;
+      } else if (i == before.size() || now[j] < before[i]) {
+        ++entered;
+        ++j;
+      } else {
+        ++i;
+        ++j;
+      }
+    }
   }
   ~RawScene() {
     for (auto& z : zones) world.removeCollisionObject(z.get());
@@ -183,62 +221,127 @@ struct RawScene {
         Touch touch;
         world.contactPairTest(z.get(), other, touch);
         if (!touch.touching) continue;
-        const uint64_t key = (uint64_t(z->getUserIndex()) << 32) | uint32_t(other->getUserIndex());
-        now.insert(key);
-        if (!inside.count(key)) ++enters;
+        now.push_back((uint64_t(z->getUserIndex()) << 32) | uint32_t(other->getUserIndex()));
       }
     }
-    for (uint64_t key : inside) {
-      if (!now.count(key)) ++exits;
-    }
+    std::sort(now.begin(), now.end());
+    Compare(inside, now, enters, exits);
     std::swap(inside, now);
+    // Contacts of the bodies that listen, once per touching pair and listener.
+    touchingNow.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getNumContacts() == 0) continue;
+      const btCollisionObject* a = m->getBody0();
+      const btCollisionObject* b = m->getBody1();
+      if (!a->getUserIndex2() && !b->getUserIndex2()) continue;
+      // Once for each side that listens, as each listening body hears the contact.
+      const uint64_t ia = uint32_t(a->getUserIndex()), ib = uint32_t(b->getUserIndex());
+      if (a->getUserIndex2()) touchingNow.push_back((ia << 32) | ib);
+      if (b->getUserIndex2()) touchingNow.push_back((ib << 32) | ia);
+    }
+    std::sort(touchingNow.begin(), touchingNow.end());
+    touchingNow.erase(std::unique(touchingNow.begin(), touchingNow.end()), touchingNow.end());
+    Compare(touching, touchingNow, contactEnters, contactExits);
+    std::swap(touching, touchingNow);
   }
+};
+
+struct Tally {
+  double seconds = 0;
+  long long enters = 0, exits = 0, contactEnters = 0, contactExits = 0, allocations = 0;
 };
 
 void BM_Physics3DStep(benchmark::State& state) {
   const Layout layout;
   using Clock = std::chrono::steady_clock;
-  double oursSeconds = 0, ghostSeconds = 0, sameSeconds = 0;
-  long long oursEnters = 0, ghostEnters = 0, sameEnters = 0;
-  auto timed = [&](auto& scene) {
+  Tally ours, ghost, same;
+  auto timed = [&](auto& scene, Tally& tally) {
+    AllocationCounter::Start();
     const auto start = Clock::now();
     for (int i = 0; i < kStepsPerBlock; ++i) scene.Step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    tally.seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    tally.allocations += AllocationCounter::Stop();
   };
+  auto rawCounts = [](const RawScene& scene, Tally& tally) {
+    tally.enters += scene.enters;
+    tally.exits += scene.exits;
+    tally.contactEnters += scene.contactEnters;
+    tally.contactExits += scene.contactExits;
+  };
+  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto ours = std::make_unique<OurScene>(layout);
-    auto ghost = std::make_unique<RawScene>(layout, true);
-    auto same = std::make_unique<RawScene>(layout, false);
-    ours->Step();  // first frame: first-frame hooks and the first step
-    ghost->Step();
-    same->Step();
+    auto o = std::make_unique<OurScene>(layout);
+    auto g = std::make_unique<RawScene>(layout, true);
+    auto r = std::make_unique<RawScene>(layout, false);
+    for (int i = 0; i < 10; ++i) {  // first-frame hooks, the first pairs, pools grown
+      o->Step();
+      g->Step();
+      r->Step();
+    }
+    for (auto* c : o->world.FindAll<TriggerCounter>()) c->enters = c->exits = 0;
+    for (auto* c : o->world.FindAll<CollisionCounter>()) c->enters = c->exits = 0;
+    for (RawScene* raw : {g.get(), r.get()}) {
+      raw->enters = raw->exits = raw->contactEnters = raw->contactExits = 0;
+    }
     state.ResumeTiming();
-    oursSeconds += timed(*ours);
-    ghostSeconds += timed(*ghost);
-    sameSeconds += timed(*same);
+    // Interleaved blocks, so a slow moment of the machine falls on all three, each iteration in
+    // another order, so none is always the one that starts with the others' data in the cache.
+    switch (round++ % 3) {
+      case 0:
+        timed(*o, ours), timed(*g, ghost), timed(*r, same);
+        break;
+      case 1:
+        timed(*g, ghost), timed(*r, same), timed(*o, ours);
+        break;
+      default:
+        timed(*r, same), timed(*o, ours), timed(*g, ghost);
+        break;
+    }
     state.PauseTiming();
-    for (auto* counter : ours->world.FindAll<TriggerCounter>()) oursEnters += counter->enters;
-    ghostEnters += ghost->enters;
-    sameEnters += same->enters;
-    ours.reset();
-    ghost.reset();
-    same.reset();
+    for (auto* c : o->world.FindAll<TriggerCounter>()) {
+      ours.enters += c->enters;
+      ours.exits += c->exits;
+    }
+    long long contactEnters = 0, contactExits = 0;
+    for (auto* c : o->world.FindAll<CollisionCounter>()) {
+      contactEnters += c->enters;
+      contactExits += c->exits;
+    }
+    ours.contactEnters += contactEnters;
+    ours.contactExits += contactExits;
+    rawCounts(*g, ghost);
+    rawCounts(*r, same);
+    o.reset();
+    g.reset();
+    r.reset();
     state.ResumeTiming();
   }
   const double steps = static_cast<double>(state.iterations()) * kStepsPerBlock;
   const double n = static_cast<double>(state.iterations());
-  state.counters["ours_ms_per_step"] = oursSeconds / steps * 1e3;
-  state.counters["raw_ghost_ms_per_step"] = ghostSeconds / steps * 1e3;
-  state.counters["raw_same_ms_per_step"] = sameSeconds / steps * 1e3;
-  state.counters["ratio_vs_ghost"] = oursSeconds / ghostSeconds;
-  state.counters["ratio_vs_same"] = oursSeconds / sameSeconds;
-  // All three should see the same trigger traffic.
-  state.counters["ours_enters"] = static_cast<double>(oursEnters) / n;
-  state.counters["ghost_enters"] = static_cast<double>(ghostEnters) / n;
-  state.counters["same_enters"] = static_cast<double>(sameEnters) / n;
+  state.counters["ours_ms_per_step"] = ours.seconds / steps * 1e3;
+  state.counters["raw_ghost_ms_per_step"] = ghost.seconds / steps * 1e3;
+  state.counters["raw_same_ms_per_step"] = same.seconds / steps * 1e3;
+  state.counters["ratio_vs_ghost"] = ours.seconds / ghost.seconds;
+  state.counters["ratio_vs_same"] = ours.seconds / same.seconds;
+  // All three should see the same trigger traffic, and ours and raw the same contacts (counted
+  // once for each listening body of a pair).
+  state.counters["ours_enters"] = static_cast<double>(ours.enters) / n;
+  state.counters["ours_exits"] = static_cast<double>(ours.exits) / n;
+  state.counters["same_enters"] = static_cast<double>(same.enters) / n;
+  state.counters["same_exits"] = static_cast<double>(same.exits) / n;
+  state.counters["ghost_enters"] = static_cast<double>(ghost.enters) / n;
+  state.counters["ghost_exits"] = static_cast<double>(ghost.exits) / n;
+  state.counters["ours_contact_enters"] = static_cast<double>(ours.contactEnters) / n;
+  state.counters["ours_contact_exits"] = static_cast<double>(ours.contactExits) / n;
+  state.counters["same_contact_enters"] = static_cast<double>(same.contactEnters) / n;
+  state.counters["same_contact_exits"] = static_cast<double>(same.contactExits) / n;
+  state.counters["ours_allocs_per_step"] = static_cast<double>(ours.allocations) / steps;
+  state.counters["same_allocs_per_step"] = static_cast<double>(same.allocations) / steps;
+  state.counters["ghost_allocs_per_step"] = static_cast<double>(ghost.allocations) / steps;
 }
 
-BENCHMARK(BM_Physics3DStep)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Physics3DStep)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 // trigger volumes, without projectile components) through the same targets, so the physics world
 // does the same overlap tests. Reported per frame: both times, their ratio, the hits each saw, and
 // the heap allocations per frame of the projectile frames after a warm-up (the goal is none), split
-// into frames of pure flight and frames with contacts (allocations per hit), as the host's contact
-// bookkeeping and hook delivery allocate per contact, for the plain loop too.
+// into frames of pure flight and frames with contacts (allocations per hit), and the same count for
+// the plain loop, which shows what the physics world's own contact bookkeeping costs.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -7,6 +7,10 @@
 // the animators' update. Path searches run inside the enemies' physics-step hooks, so the same
 // searches (each re-planning enemy from where it stands to the hero) are timed on their own just
 // before the frame that makes them, and taken out of the gameplay share.
+//
+// The stretch timed is fixed: the same 150 frames of warm-up, then the same 300 frames of chase, so
+// two runs measure the same play. Heap allocations made by those frames are counted beside the
+// times (allocation_counter replaces malloc in this executable).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,24 +19,24 @@
 #include <string>
 #include <vector>
 
-#include "velmora/enemies/topdown/top_down_rpg_simple_follow_enemy.h"
-#include "velmora/heroes/topdown/top_down_rpg_player.h"
-#include "velmora/host/animation/animator.h"
+#include "support/allocation_counter.h"
+#include "support/arena_scene.h"
 #include "velmora/host/animation/animators.h"
-#include "velmora/host/navigation/nav_mesh_components.h"
 #include "velmora/host/navigation/navigation_mesh.h"
-#include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/storage/storage.h"
-#include "velmora/progression/game/game_manager.h"
 
 namespace {
 
 using namespace Velmora;
+using VelmoraBench::AllocationCounter;
+using VelmoraBench::Arena;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kDelta = 0.02f;  // one physics step per frame
+constexpr int kWarmUpFrames = 150;
+constexpr int kTimedFrames = 300;
 
 // Opens and closes a timed span around the services between two priorities.
 struct Span {
@@ -64,75 +68,6 @@ class Bracket : public WorldService {
   }
 };
 
-std::shared_ptr<AnimatorController> EnemyController() {
-  auto controller = std::make_shared<AnimatorController>();
-  AnimatorLayer layer;
-  for (const char* name : {"Idle", "Run", "Attack", "Hit", "Die"}) {
-    AnimatorState s;
-    s._Name = s._Clip = name;
-    s._Loop = true;
-    layer._States.push_back(s);
-  }
-  controller->_Layers.push_back(layer);
-  return controller;
-}
-
-struct Arena {
-  World world;
-  TopDownRPGPlayer* hero = nullptr;
-  std::vector<TopDownRPGSimpleFollowEnemy*> enemies;
-
-  explicit Arena(int count) {
-    Entity& floor = world.CreateEntity("Floor");
-    floor.SetTag("Ground");
-    floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<BoxCollider3D>()._Size = {160, 1, 160};
-    floor.AddComponent<NavMeshSurface>()._Size = {160, 1, 160};
-    for (int i = 0; i < 8; ++i) {  // pillars to path around
-      Entity& pillar = world.CreateEntity("Pillar");
-      const float a = i * 0.785398f;
-      pillar.GetTransform().SetPosition({30 * std::cos(a), 1, 30 * std::sin(a)});
-      pillar.AddComponent<BoxCollider3D>()._Size = {4, 2, 4};
-      pillar.AddComponent<NavMeshObstacle>()._Size = {4, 2, 4};
-    }
-    world.CreateEntity("GameManager").AddComponent<GameManager>();
-
-    auto controller = EnemyController();
-    Entity& h = world.CreateEntity("Hero");
-    h.AddComponent<Rigidbody3D>()._FreezeRotation = true;
-    h.AddComponent<CapsuleCollider3D>();
-    h.AddComponent<Animator>()._Controller = controller;
-    hero = &h.AddComponent<TopDownRPGPlayer>();
-    hero->_anim = Handle<Animator>(h.GetComponent<Animator>());
-    hero->_MoveSpeed.SetValue(6);
-
-    const int side = static_cast<int>(std::ceil(std::sqrt(count)));
-    for (int i = 0; i < count; ++i) {
-      Entity& e = world.CreateEntity("Enemy");
-      e.GetTransform().SetPosition(
-          {(i % side - side / 2) * 2.f + 1, 1, (i / side - side / 2) * 2.f + 1});
-      auto& body = e.AddComponent<Rigidbody3D>();
-      body._FreezeRotation = true;
-      e.AddComponent<CapsuleCollider3D>();
-      e.AddComponent<Animator>()._Controller = controller;
-      auto& enemy = e.AddComponent<TopDownRPGSimpleFollowEnemy>();
-      enemy._rb = Handle<Rigidbody3D>(body);
-      enemy._anim = Handle<Animator>(e.GetComponent<Animator>());
-      enemy._Speed.SetValue(4);
-      enemy._FollowDistance.SetValue(1.5f);
-      enemies.push_back(&enemy);
-    }
-    world.GetService<NavigationMesh>().Build();
-  }
-
-  // The hero runs round a wide circle, so the chase never ends.
-  void Steer() {
-    const float a = static_cast<float>(world.GetTime().TimeSinceStart()) * 0.3f;
-    hero->_HorizotalInput.SetValue(std::cos(a));
-    hero->_VerticalInput.SetValue(std::sin(a));
-  }
-};
-
 void BM_ArenaChase(benchmark::State& state) {
   const std::string folder =
       (std::filesystem::temp_directory_path() / "velmora-rpg-arena-bench").string();
@@ -148,7 +83,7 @@ void BM_ArenaChase(benchmark::State& state) {
   auto& animationClose = world.GetService<Bracket<1001, false>>();
   world.GetService<Physics3DWorld>();
   world.GetService<Animators>();
-  for (int i = 0; i < 150; ++i) {  // notice the hero, start chasing, plan the first paths
+  for (int i = 0; i < kWarmUpFrames; ++i) {  // notice the hero, start chasing, plan the first paths
     arena.Steer();
     world.Step(kDelta);
   }
@@ -160,6 +95,7 @@ void BM_ArenaChase(benchmark::State& state) {
   std::vector<Vector3> corners;
   double frameSeconds = 0, navigationSeconds = 0;
   int64_t searches = 0, chasing = 0;
+  long long allocations = 0;
   for (auto _ : state) {
     arena.Steer();
     // The searches this frame's physics step will make, timed on their own.
@@ -172,7 +108,9 @@ void BM_ArenaChase(benchmark::State& state) {
       }
     }
     const auto n1 = Clock::now();
+    AllocationCounter::Start();
     world.Step(kDelta);
+    allocations += AllocationCounter::Stop();
     const auto n2 = Clock::now();
     navigationSeconds += std::chrono::duration<double>(n1 - n0).count();
     frameSeconds += std::chrono::duration<double>(n2 - n1).count();
@@ -189,8 +127,13 @@ void BM_ArenaChase(benchmark::State& state) {
   state.counters["animation_ms"] = ms(animation.seconds);
   state.counters["searches_per_frame"] = benchmark::Counter(searches / frames);
   state.counters["chasing"] = benchmark::Counter(chasing / frames);
+  state.counters["allocs_per_frame"] = benchmark::Counter(allocations / frames);
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ArenaChase)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArenaChase)
+    ->Arg(1000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

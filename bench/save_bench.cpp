@@ -1,11 +1,16 @@
 // Saving and loading a full player record through the reflection-driven JSON (RecordToJson /
 // RecordFromJson) against RapidJSON writing and reading the same document by hand, in one run.
-// The record has the player record's shape: level, experience, difficulty, coins and one text
-// section per manager, each the JSON of that manager's record (an inventory of 28 items and the
-// other sections at realistic sizes). The "ratio" counters are reflected time / by-hand time; the
-// goal is at most 1.5.
+// Loading is compared twice: with a hand-written reader over RapidJSON's document, and with one
+// over RapidJSON's SAX reader (no document built), the fastest way by hand. The record has the
+// player record's shape: level, experience, difficulty, coins and one text section per manager,
+// each the JSON of that manager's record (an inventory of 28 items and the other sections at
+// realistic sizes). The "ratio" counters are reflected time / by-hand time; the goal is at
+// most 1.5. Saving and loading are each measured on their own (a combined figure mixed their costs
+// and is not reported), with fixed iteration counts and the heap allocations each operation makes
+// beside the times.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -13,7 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include "support/allocation_counter.h"
 #include "velmora/host/files/record_json.h"
 
 namespace Velmora::SaveBench {
@@ -534,6 +541,291 @@ Progress LoadByHand(const std::string& text) {
   return p;
 }
 
+// ---- Loading with RapidJSON's own SAX reader, the fastest honest way by hand: no document is
+// built. The reader parses in place (in a reused copy of the text) and its events go to a reused
+// flat list; the loader then walks that list and puts each value straight into its field.
+class Pull {
+ public:
+  enum class Kind {
+    None,
+    Null,
+    Bool,
+    Number,
+    String,
+    Key,
+    StartObject,
+    EndObject,
+    StartArray,
+    EndArray
+  };
+
+  explicit Pull(const std::string& text) {
+    thread_local std::vector<char> buffer;
+    thread_local std::vector<Event> events;
+    buffer.assign(text.begin(), text.end());
+    buffer.push_back('\0');
+    events.clear();
+    Collect collect{events};
+    rapidjson::InsituStringStream stream(buffer.data());
+    rapidjson::Reader reader;
+    if (reader.Parse<rapidjson::kParseInsituFlag>(stream, collect).IsError()) events.clear();
+    events_ = &events;
+  }
+  // Moves to the next event; false at the end.
+  bool Next() {
+    if (at_ >= events_->size()) {
+      current_ = Event{};
+      return false;
+    }
+    current_ = (*events_)[at_++];
+    return true;
+  }
+  Kind What() const { return current_.kind; }
+  std::string_view Text() const { return current_.text; }
+  double Number() const { return current_.number; }
+  bool IsInt() const { return current_.kind == Kind::Number && current_.integral; }
+  bool Flag() const { return current_.flag; }
+
+  // Skips the value whose first event is the current one.
+  void SkipValue() {
+    if (current_.kind != Kind::StartObject && current_.kind != Kind::StartArray) return;
+    int depth = 1;
+    while (depth > 0 && Next()) {
+      if (current_.kind == Kind::StartObject || current_.kind == Kind::StartArray) ++depth;
+      if (current_.kind == Kind::EndObject || current_.kind == Kind::EndArray) --depth;
+    }
+  }
+  // Reads the object whose StartObject is current: `field(key)` with the value's first event
+  // current; it reads the value or returns false to have it skipped.
+  template <class F>
+  void Object(F&& field) {
+    if (current_.kind != Kind::StartObject) return SkipValue();
+    while (Next() && current_.kind == Kind::Key) {
+      const std::string key(current_.text);
+      if (!Next()) return;
+      if (!field(std::string_view(key))) SkipValue();
+    }
+  }
+  // Reads the array whose StartArray is current, `element()` with each element's first event.
+  template <class F>
+  void Array(F&& element) {
+    if (current_.kind != Kind::StartArray) return SkipValue();
+    while (Next() && current_.kind != Kind::EndArray) element();
+  }
+
+ private:
+  struct Event {
+    Kind kind = Kind::None;
+    std::string_view text;
+    double number = 0;
+    bool integral = false, flag = false;
+  };
+  // The reader's handler: writes down each event.
+  struct Collect {
+    std::vector<Event>& out;
+    bool Add(Kind k) {
+      out.push_back({k, {}, 0, false, false});
+      return true;
+    }
+    bool Num(double d, bool integral) {
+      out.push_back({Kind::Number, {}, d, integral, false});
+      return true;
+    }
+    bool Null() { return Add(Kind::Null); }
+    bool Bool(bool b) {
+      out.push_back({Kind::Bool, {}, 0, false, b});
+      return true;
+    }
+    bool Int(int i) { return Num(i, true); }
+    bool Uint(unsigned u) { return Num(u, u <= 2147483647u); }
+    bool Int64(int64_t i) { return Num(static_cast<double>(i), false); }
+    bool Uint64(uint64_t u) { return Num(static_cast<double>(u), false); }
+    bool Double(double d) { return Num(d, false); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* str, rapidjson::SizeType length, bool) {
+      out.push_back({Kind::String, std::string_view(str, length), 0, false, false});
+      return true;
+    }
+    bool StartObject() { return Add(Kind::StartObject); }
+    bool Key(const char* str, rapidjson::SizeType length, bool) {
+      out.push_back({Kind::Key, std::string_view(str, length), 0, false, false});
+      return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return Add(Kind::EndObject); }
+    bool StartArray() { return Add(Kind::StartArray); }
+    bool EndArray(rapidjson::SizeType) { return Add(Kind::EndArray); }
+  };
+
+  const std::vector<Event>* events_ = nullptr;
+  size_t at_ = 0;
+  Event current_;
+};
+
+// The current value into `out` when it is of the field's kind; false (skip it) otherwise.
+bool Take(Pull& p, int& out) {
+  if (!p.IsInt()) return false;
+  out = static_cast<int>(p.Number());
+  return true;
+}
+bool Take(Pull& p, float& out) {
+  if (p.What() != Pull::Kind::Number) return false;
+  out = static_cast<float>(p.Number());
+  return true;
+}
+bool Take(Pull& p, bool& out) {
+  if (p.What() != Pull::Kind::Bool) return false;
+  out = p.Flag();
+  return true;
+}
+bool Take(Pull& p, std::string& out) {
+  if (p.What() != Pull::Kind::String) return false;
+  out.assign(p.Text());
+  return true;
+}
+template <class E>
+bool TakeEnum(Pull& p, E& out) {
+  int i = 0;
+  if (!Take(p, i)) return false;
+  out = static_cast<E>(i);
+  return true;
+}
+template <class T, class F>
+bool TakeList(Pull& p, std::vector<T>& out, F&& element) {
+  if (p.What() != Pull::Kind::StartArray) return false;
+  out.clear();
+  p.Array([&] {
+    out.emplace_back();
+    if (p.What() == Pull::Kind::StartObject) {
+      p.Object([&](std::string_view key) { return element(key, out.back()); });
+    } else {
+      p.SkipValue();
+    }
+  });
+  return true;
+}
+// A manager's section: its own JSON text, read with `field(pull, key)`.
+template <class F>
+void SaxSection(const std::string& text, F&& field) {
+  Pull p(text);
+  if (p.Next()) p.Object([&](std::string_view key) { return field(p, key); });
+}
+bool TakeSkill(Pull& p, SkillClass& s) {
+  if (p.What() != Pull::Kind::StartObject) return false;
+  p.Object([&](std::string_view k) {
+    if (k == "_Name") return Take(p, s._Name);
+    if (k == "_Damage") return Take(p, s._Damage);
+    if (k == "_CriticleDamage") return Take(p, s._CriticleDamage);
+    if (k == "_CriticleChance") return Take(p, s._CriticleChance);
+    if (k == "_PresetIndex") return Take(p, s._PresetIndex);
+    return false;
+  });
+  return true;
+}
+void SaxPets(const std::string& text, PetsClass& pets) {
+  Pull p(text);
+  if (!p.Next()) return;
+  p.Object([&](std::string_view k) {
+    if (k == "_CurrentPetIndex") return Take(p, pets._CurrentPetIndex);
+    if (k != "_PetsUnlock" || p.What() != Pull::Kind::StartArray) return false;
+    pets._PetsUnlock.clear();
+    p.Array([&] {
+      int v = 0;
+      if (!Take(p, v)) p.SkipValue();
+      pets._PetsUnlock.push_back(v);
+    });
+    return true;
+  });
+}
+
+Progress LoadBySax(const std::string& text) {
+  Progress r;
+  {
+    Pull p(text);
+    if (!p.Next() || p.What() != Pull::Kind::StartObject) std::abort();
+    p.Object([&](std::string_view k) {
+      if (k == "_PlayerLevel") return Take(p, r.player._PlayerLevel);
+      if (k == "_CurrentXp") return Take(p, r.player._CurrentXp);
+      if (k == "_GameDifficlutiMultiplyer") return Take(p, r.player._GameDifficlutiMultiplyer);
+      if (k == "_Coin") return Take(p, r.player._Coin);
+      if (k == "_ExtraData") {
+        return TakeList(p, r.player._ExtraData, [&](std::string_view f, ExtraDataClass& e) {
+          if (f == "_Name") return Take(p, e._Name);
+          if (f == "_Data") return Take(p, e._Data);
+          return false;
+        });
+      }
+      return false;
+    });
+  }
+  SaxSection(r.player.GetExtraData("Inventory"), [&](Pull& p, std::string_view k) {
+    if (k == "_MaxSize") return Take(p, r.inventory._MaxSize);
+    if (k != "_Inventory") return false;
+    return TakeList(p, r.inventory._Inventory, [&](std::string_view f, InventoryItem& item) {
+      if (f == "_Name") return Take(p, item._Name);
+      if (f == "_Type") return TakeEnum(p, item._Type);
+      if (f == "_Equiped") return Take(p, item._Equiped);
+      if (f == "_Damage") return Take(p, item._Damage);
+      if (f == "_Armor") return Take(p, item._Armor);
+      if (f == "_MaxHealth") return Take(p, item._MaxHealth);
+      if (f == "_HealthReGen") return Take(p, item._HealthReGen);
+      if (f == "_VariantName") return Take(p, item._VariantName);
+      return false;
+    });
+  });
+  SaxSection(r.player.GetExtraData("EasySkillManager"), [&](Pull& p, std::string_view k) {
+    SkillDataClass& e = r.easySkills;
+    if (k == "_ManaValue") return Take(p, e._ManaValue);
+    if (k == "_Slot0Unlocked") return Take(p, e._Slot0Unlocked);
+    if (k == "_Slot1Unlocked") return Take(p, e._Slot1Unlocked);
+    if (k == "_Slot2Unlocked") return Take(p, e._Slot2Unlocked);
+    if (k == "_Slot0") return TakeSkill(p, e._Slot0);
+    if (k == "_Slot1") return TakeSkill(p, e._Slot1);
+    if (k == "_Slot2") return TakeSkill(p, e._Slot2);
+    return false;
+  });
+  auto unlocks = [](Pull& p, std::vector<UnlockClass>& out) {
+    return TakeList(p, out, [&](std::string_view f, UnlockClass& u) {
+      return f == "_Unlocked" && Take(p, u._Unlocked);
+    });
+  };
+  SaxSection(r.player.GetExtraData("SkillManager"), [&](Pull& p, std::string_view k) {
+    if (k == "_Skills") return unlocks(p, r.skills._Skills);
+    if (k != "_Slots") return false;
+    return TakeList(p, r.skills._Slots, [&](std::string_view f, SlotClass& slot) {
+      if (f == "_Unlocked") return Take(p, slot._Unlocked);
+      if (f == "_SkillIndex") return Take(p, slot._SkillIndex);
+      return false;
+    });
+  });
+  SaxSection(r.player.GetExtraData("TallentManager"), [&](Pull& p, std::string_view k) {
+    return k == "_Tallents" && unlocks(p, r.talents._Tallents);
+  });
+  SaxPets(r.player.GetExtraData("PetManager"), r.pets);
+  SaxPets(r.player.GetExtraData("CharacterManager"), r.characters);
+  SaxSection(r.player.GetExtraData("QuestManager"), [&](Pull& p, std::string_view k) {
+    if (k == "_CurrentQuestIndex") return Take(p, r.quests._CurrentQuestIndex);
+    if (k == "_QuestState") return TakeEnum(p, r.quests._QuestState);
+    return false;
+  });
+  SaxSection(r.player.GetExtraData("Levels"), [&](Pull& p, std::string_view k) {
+    return k == "_CurrentLevlIndex" && Take(p, r.levels._CurrentLevlIndex);
+  });
+  SaxSection(r.player.GetExtraData("MiniMap"), [&](Pull& p, std::string_view k) {
+    if (k != "_Points") return false;
+    return TakeList(p, r.map._Points, [&](std::string_view f, MapPoint& point) {
+      if (f == "_Explored") return Take(p, point._Explored);
+      if (f != "_Pos" || p.What() != Pull::Kind::StartObject) return false;
+      p.Object([&](std::string_view axis) {
+        if (axis == "x") return Take(p, point._Pos.x);
+        if (axis == "y") return Take(p, point._Pos.y);
+        return false;
+      });
+      return true;
+    });
+  });
+  return r;
+}
+
 // Both ways must agree before anything is timed.
 void CheckSameDocument() {
   Progress a = MakeProgress(), b = MakeProgress();
@@ -543,8 +835,8 @@ void CheckSameDocument() {
     std::fprintf(stderr, "the two savers disagree:\n%s\n%s\n", reflected.c_str(), byHand.c_str());
     std::abort();
   }
-  Progress x = LoadReflected(reflected), y = LoadByHand(reflected);
-  if (SaveReflected(x) != reflected || SaveByHand(y) != reflected) {
+  Progress x = LoadReflected(reflected), y = LoadByHand(reflected), z = LoadBySax(reflected);
+  if (SaveReflected(x) != reflected || SaveByHand(y) != reflected || SaveByHand(z) != reflected) {
     std::fprintf(stderr, "a loader lost data\n");
     std::abort();
   }
@@ -566,6 +858,12 @@ void BM_LoadReflected(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LoadReflected(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
+void BM_LoadBySax(benchmark::State& state) {
+  Progress p = MakeProgress();
+  const std::string text = SaveReflected(p);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadBySax(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
 void BM_LoadByHand(benchmark::State& state) {
   Progress p = MakeProgress();
   const std::string text = SaveReflected(p);
@@ -579,12 +877,18 @@ void Ratio(benchmark::State& state, Reflected&& reflected, ByHand&& byHand) {
   using Clock = std::chrono::steady_clock;
   constexpr int kRound = 50;
   Clock::duration reflectedTime{}, byHandTime{};
+  long long reflectedAllocations = 0, byHandAllocations = 0;
   for (auto _ : state) {
+    VelmoraBench::AllocationCounter::Start();
     auto start = Clock::now();
     for (int i = 0; i < kRound; ++i) reflected();
     auto middle = Clock::now();
+    reflectedAllocations += VelmoraBench::AllocationCounter::Stop();
+    VelmoraBench::AllocationCounter::Start();
+    middle = Clock::now();
     for (int i = 0; i < kRound; ++i) byHand();
     auto end = Clock::now();
+    byHandAllocations += VelmoraBench::AllocationCounter::Stop();
     reflectedTime += middle - start;
     byHandTime += end - middle;
   }
@@ -595,6 +899,8 @@ void Ratio(benchmark::State& state, Reflected&& reflected, ByHand&& byHand) {
       std::chrono::duration<double, std::micro>(byHandTime).count() / rounds;
   state.counters["ratio"] = std::chrono::duration<double>(reflectedTime).count() /
                             std::chrono::duration<double>(byHandTime).count();
+  state.counters["reflected_allocs_per_op"] = static_cast<double>(reflectedAllocations) / rounds;
+  state.counters["by_hand_allocs_per_op"] = static_cast<double>(byHandAllocations) / rounds;
 }
 
 void BM_SaveRatio(benchmark::State& state) {
@@ -612,20 +918,22 @@ void BM_LoadRatio(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(LoadReflected(text)); },
       [&] { benchmark::DoNotOptimize(LoadByHand(text)); });
 }
-void BM_SaveAndLoadRatio(benchmark::State& state) {
+// Against RapidJSON's SAX reader, the fastest way to read by hand.
+void BM_LoadRatioVsSax(benchmark::State& state) {
   CheckSameDocument();
-  Progress a = MakeProgress(), b = MakeProgress();
+  Progress p = MakeProgress();
+  const std::string text = SaveReflected(p);
   Ratio(
-      state, [&] { benchmark::DoNotOptimize(LoadReflected(SaveReflected(a))); },
-      [&] { benchmark::DoNotOptimize(LoadByHand(SaveByHand(b))); });
+      state, [&] { benchmark::DoNotOptimize(LoadReflected(text)); },
+      [&] { benchmark::DoNotOptimize(LoadBySax(text)); });
 }
-
 BENCHMARK(BM_SaveReflected);
 BENCHMARK(BM_SaveByHand);
 BENCHMARK(BM_LoadReflected);
 BENCHMARK(BM_LoadByHand);
-BENCHMARK(BM_SaveRatio);
-BENCHMARK(BM_LoadRatio);
-BENCHMARK(BM_SaveAndLoadRatio);
+BENCHMARK(BM_LoadBySax);
+BENCHMARK(BM_SaveRatio)->Iterations(40);
+BENCHMARK(BM_LoadRatio)->Iterations(40);
+BENCHMARK(BM_LoadRatioVsSax)->Iterations(40);
 
 }  // namespace Velmora::SaveBench

@@ -5,6 +5,7 @@
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   games/rpg/screenshot-conversation.png  the campaign's village: Harry's conversation, frame 200
 #   games/rpg/screenshot-reward.png     the reward window with Harry's sword, frame 620 of campaign.input
+#   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
@@ -50,6 +51,7 @@ shot games/rpg/screenshot-conversation.png games/rpg/scenes/village.json \
   --input games/rpg/input/conversation.input --frames 200
 shot games/rpg/screenshot-reward.png games/rpg/scenes/village.json \
   --input games/rpg/input/campaign.input --frames 620
+shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30

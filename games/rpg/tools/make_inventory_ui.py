@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes templates/inventory_ui.json, the inventory screen and its HUD, laid out for 1280 x 720.
+"""Writes templates/inventory_ui.json, the inventory screen and its HUD, laid out for 1280 x 720 and
+anchored to the screen's middle and top right corner for other sizes.
 
 Run from anywhere: python3 games/rpg/tools/make_inventory_ui.py. The output is the same on every run.
 """
@@ -14,6 +15,13 @@ PICTURES = ["RougeSpell", "Sword", "Helm", "Boots", "Amulet"]
 
 def rt(w, h):
     return {"type": "RectTransform", "fields": {"size": [w, h]}}
+
+
+def anchored(w, h, anchor, offset):
+    """A rectangle kept at `offset` pixels from a point of the screen (anchor in [0, 1] each way)."""
+    return {"type": "RectTransform", "fields": {
+        "size": [w, h], "pivot": [0.5, 0.5], "anchored": True, "anchorMin": anchor,
+        "anchorMax": anchor, "anchoredPosition": offset}}
 
 
 def img(color, ray=True, sprite=None):
@@ -72,7 +80,8 @@ def build():
         x = -420 + 250 * i
         totals.append(label(n + " total label", (x, -230), n, 16, (0.75, 0.78, 0.85, 1), 140, 26))
         totals.append(label(n + " total", (x + 100, -230), "0", 22, (1, 0.9, 0.5, 1), 80, 30, id=idv))
-    window = ent("Inventory window", (640, 340), [rt(1080, 600), img([0.08, 0.09, 0.12, 0.95])], [
+    window = ent("Inventory window", (0, 0),
+                 [anchored(1080, 600, [0.5, 0.5], [0, -20]), img([0.08, 0.09, 0.12, 0.95])], [
         label("Title", (-360, 262), "Inventory", 28, (1, 1, 1, 1), 300, 40),
         ent("Grid", (-490, 200),
             [{"type": "UiGridLayout", "fields": {"_Columns": 7, "_CellSpacing": [70, 70]}}], id="grid"),
@@ -94,8 +103,9 @@ def build():
         button("Close", (505, 265), 56, 56, [0.5, 0.2, 0.2, 1], "X", screen_call("CloseInventory")),
     ], id="window", active=False)
     hud = [
-        ent("Inventory button", (1219, 548),
-            [rt(90, 90), img([0.2, 0.24, 0.32, 0.9]),
+        # Under the pause button, in the top right corner on any screen.
+        ent("Inventory button", (0, 0),
+            [anchored(90, 90, [1, 1], [-61, -172]), img([0.2, 0.24, 0.32, 0.9]),
              {"type": "Button", "fields": {"onClick": screen_call("OpenInventory")}}], [
                 ent("Weapon icon", (0, 7),
                     [rt(56, 56), img([1, 1, 1, 1], False),
@@ -104,7 +114,8 @@ def build():
                     id="weaponIcon"),
                 label("Caption", (0, -33), "Bag", 16, (1, 1, 1, 1), 90, 24),
             ], id="invButton"),
-        label("Bag full", (1219, 486), "Bag full", 18, (1, 0.35, 0.3, 1), 120, 26, id="fullSign"),
+        ent("Bag full", (0, 0), [anchored(120, 26, [1, 1], [-61, -234]),
+                                 text("Bag full", 18, (1, 0.35, 0.3, 1))], id="fullSign"),
     ]
     fields = {
         "_Window": "#window", "_InventoryButton": "#invButton", "_InventoryFullSign": "#fullSign",
@@ -117,8 +128,12 @@ def build():
         "_TotalWeaponDamageText": "#totalDamage", "_TotalArmorText": "#totalArmor",
         "_TotalMaxHealthText": "#totalHealth", "_TotalHealthRegenText": "#totalRegen",
     }
+    # The whole screen, so that its children can keep to its corners and its middle.
+    screen = {"type": "RectTransform", "fields": {
+        "size": [0, 0], "pivot": [0.5, 0.5], "anchored": True, "anchorMin": [0, 0],
+        "anchorMax": [1, 1], "anchoredPosition": [0, 0]}}
     return {"entity": {"id": "screen", "name": "Inventory UI",
-                       "components": [{"type": "InventoryManagerUi", "fields": fields}],
+                       "components": [screen, {"type": "InventoryManagerUi", "fields": fields}],
                        "children": hud + [window]}}
 
 

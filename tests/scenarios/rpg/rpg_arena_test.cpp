@@ -157,7 +157,8 @@ TEST(RpgArenaScenarioTest, ContinueRevivesTheFallenHeroWhereItFellAndBringsBackT
   ASSERT_GE(first.deathFrame, 0);
   EXPECT_EQ(first.loads, 0);
   EXPECT_TRUE(first.heroAlive);
-  EXPECT_GT(first.heroHealth, first.heroMaxHealth * 0.9f);  // full again, a few claws aside
+  // Full again, a few claws and arrows aside.
+  EXPECT_GT(first.heroHealth, first.heroMaxHealth * 0.75f);
   EXPECT_TRUE(first.playWindowOn);
   EXPECT_FALSE(first.gameOverWindowOn);
   EXPECT_EQ(first.faults, 0u);

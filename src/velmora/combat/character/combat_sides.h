@@ -7,7 +7,7 @@
 namespace Velmora {
 
 // The enemy side: damage volumes, player-side bullets and skills hit it.
-class IDamageble {
+class IDamageble : public IEnemySide {
  public:
   virtual ~IDamageble() = default;
   virtual void Damage(float _value) = 0;

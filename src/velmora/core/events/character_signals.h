@@ -21,4 +21,10 @@ class IPlayerSide {
   virtual ~IPlayerSide() = default;
 };
 
+// Marks the enemy side of combat: every component that can be damaged as an enemy is one.
+class IEnemySide {
+ public:
+  virtual ~IEnemySide() = default;
+};
+
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {

@@ -21,8 +21,10 @@ void Animators::Remove(Animator& animator) {
 }
 
 void Animators::AnimationUpdate(float delta) {
-  // A copy: clip events may switch animators on or off.
-  const std::vector<Handle<Animator>> animators = animators_;
+  // A copy: clip events may switch animators on or off. Kept in a member, so the copy reuses its
+  // storage; an update started by a clip event (not expected) takes a fresh one.
+  std::vector<Handle<Animator>> animators = std::move(pass_);
+  animators.assign(animators_.begin(), animators_.end());
   for (const Handle<Animator>& h : animators) {
     Animator* a = h.TryGet();
     if (!a || !a->IsActiveAndEnabled()) continue;
@@ -32,6 +34,7 @@ void Animators::AnimationUpdate(float delta) {
       GetWorld().LogFault(*a, "AnimationUpdate", e.what());
     }
   }
+  pass_ = std::move(animators);
 }
 
 }  // namespace Velmora

@@ -19,6 +19,7 @@ class Animators : public WorldService {
 
  private:
   std::vector<Handle<Animator>> animators_;
+  std::vector<Handle<Animator>> pass_;  // the copy an update walks, kept between frames
 };
 
 }  // namespace Velmora

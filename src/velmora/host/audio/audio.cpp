@@ -59,9 +59,10 @@ void Audio::SyncVolume(AudioSource& source) {
 
 void Audio::BeginFrame() {
   const float delta = GetWorld().GetTime().UnscaledDeltaTime();
-  std::vector<Handle<AudioSource>> still;
-  still.reserve(playing_.size());
-  for (const auto& h : playing_) {
+  // Compacted in place: the sources still playing move to the front, with no list made per frame.
+  size_t still = 0;
+  for (size_t i = 0; i < playing_.size(); ++i) {
+    const Handle<AudioSource> h = playing_[i];
     AudioSource* s = h.TryGet();
     if (!s || !s->playing_) continue;
     const float length = s->clip ? s->clip->Length() : 0.f;
@@ -78,9 +79,9 @@ void Audio::BeginFrame() {
       }
     }
     SyncVolume(*s);
-    still.push_back(h);
+    playing_[still++] = h;
   }
-  playing_ = std::move(still);
+  playing_.resize(still);
 }
 
 std::vector<PlayingSound> Audio::Playing() const {

@@ -39,11 +39,12 @@ std::vector<Camera*> Camera::AllEnabled(World& world) {
 }
 
 Camera* Camera::Main(World& world) {
-  const std::vector<Camera*> cameras = AllEnabled(world);
-  for (Camera* c : cameras) {
-    if (c->GetEntity().CompareTag("MainCamera")) return c;
-  }
-  return cameras.empty() ? nullptr : cameras.front();
+  const auto* list = world.FindService<CameraList>();
+  if (!list) return nullptr;
+  if (Camera* c =
+          list->FindEnabled([](Camera& c) { return c.GetEntity().CompareTag("MainCamera"); }))
+    return c;
+  return list->FindEnabled([](Camera&) { return true; });
 }
 
 int Camera::PixelWidth() const { return GetWorld().GetService<Screen>().Width(); }

@@ -16,6 +16,8 @@ void CameraList::Remove(Camera& camera) {
   std::erase_if(cameras_, [&](const Handle<Camera>& c) { return c == h || !c; });
 }
 
+bool CameraList::IsLive(const Camera& camera) { return camera.IsActiveAndEnabled(); }
+
 std::vector<Camera*> CameraList::Enabled() const {
   std::vector<Camera*> out;
   for (const auto& h : cameras_) {

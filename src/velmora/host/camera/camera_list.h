@@ -17,8 +17,18 @@ class CameraList : public WorldService {
   void Add(Camera& camera);
   void Remove(Camera& camera);
   std::vector<Camera*> Enabled() const;
+  // Calls `f` with each enabled camera in order until it returns true; that camera, or null.
+  // Makes no list, so the frame can ask every frame.
+  template <class F>
+  Camera* FindEnabled(F&& f) const {
+    for (const auto& h : cameras_) {
+      if (Camera* c = h.TryGet(); c && IsLive(*c) && f(*c)) return c;
+    }
+    return nullptr;
+  }
 
  private:
+  static bool IsLive(const Camera& camera);
   std::vector<Handle<Camera>> cameras_;
 };
 

@@ -69,9 +69,13 @@ bool Visibility::SeenByAny(Entry& entry, Component& renderer,
 }
 
 void Visibility::VisibilityUpdate() {
-  // Handles: a hook may switch off or destroy a camera.
-  std::vector<Handle<Camera>> cameras;
-  for (Camera* c : Camera::AllEnabled(GetWorld())) cameras.emplace_back(*c);
+  // Handles: a hook may switch off or destroy a camera. The list is kept, so no frame allocates it.
+  std::vector<Handle<Camera>>& cameras = cameras_;
+  cameras.clear();
+  GetWorld().GetService<CameraList>().FindEnabled([&](Camera& c) {
+    cameras.emplace_back(c);
+    return false;
+  });
   // Index loop: hooks may register renderers (tested from the next update) or switch them off.
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {

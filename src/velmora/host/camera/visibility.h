@@ -56,6 +56,7 @@ class Visibility : public WorldService {
   bool SeenByAny(Entry& entry, Component& renderer, const std::vector<Handle<Camera>>& cameras);
 
   std::vector<Entry> entries_;
+  std::vector<Handle<Camera>> cameras_;
 };
 
 }  // namespace Velmora

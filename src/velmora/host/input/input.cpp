@@ -53,8 +53,13 @@ void Input::BeginFrame() {
   keysUp_.clear();
   previousMousePosition_ = mousePosition_;
 
-  std::vector<InputEvent> intake;
-  if (replay_) intake = replay_->EventsAt(frame);
+  // Scratch lists kept between frames (moved out and back), so a frame allocates nothing.
+  std::vector<InputEvent> intake = std::move(intake_);
+  intake.clear();
+  if (replay_) {
+    const std::vector<InputEvent>& recorded = replay_->EventsAt(frame);
+    intake.insert(intake.end(), recorded.begin(), recorded.end());
+  }
   intake.insert(intake.end(), queued_.begin(), queued_.end());
   queued_.clear();
   if (recorder_) {
@@ -65,11 +70,15 @@ void Input::BeginFrame() {
 
   // Held-back finger events happened before this frame's, so they go first.
   std::vector<InputEvent> carried = std::move(deferred_);
+  deferred_ = std::move(carried_);
   deferred_.clear();
   deferredFingers_.clear();
   for (const InputEvent& e : carried) Apply(e);
   for (const InputEvent& e : intake) Apply(e);
   UpdateAxes(delta);
+  carried.clear();
+  carried_ = std::move(carried);
+  intake_ = std::move(intake);
 }
 
 void Input::Apply(const InputEvent& e) {

@@ -104,7 +104,8 @@ class Input : public WorldService {
   void UpdateAxes(float delta);
 
   std::vector<InputEvent> queued_;
-  std::vector<InputEvent> deferred_;  // finger events held back so no phase is skipped
+  std::vector<InputEvent> deferred_;          // finger events held back so no phase is skipped
+  std::vector<InputEvent> intake_, carried_;  // a frame's scratch lists, kept for their storage
   std::optional<InputRecording> replay_;
   std::unique_ptr<InputRecorder> recorder_;
 

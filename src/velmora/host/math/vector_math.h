@@ -4,6 +4,8 @@
 // unless the name says Unclamped.
 #include <glm/mat4x4.hpp>
 
+#include <cmath>
+
 #include "velmora/host/math/types.h"
 
 namespace Velmora::Math {
@@ -25,44 +27,44 @@ inline constexpr float kNormalizeEpsilon = 1e-5f;
 inline constexpr float kEqualSqrThreshold = 9.99999944e-11f;
 
 // ---- Scalars ----
-float Clamp(float value, float min, float max);
-float Clamp01(float value);
-float Lerp(float a, float b, float t);
-float LerpUnclamped(float a, float b, float t);
+inline float Clamp(float value, float min, float max);
+inline float Clamp01(float value);
+inline float Lerp(float a, float b, float t);
+inline float LerpUnclamped(float a, float b, float t);
 // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
-float InverseLerp(float a, float b, float value);
-float MoveTowards(float current, float target, float maxDelta);
+inline float InverseLerp(float a, float b, float value);
+inline float MoveTowards(float current, float target, float maxDelta);
 // t wrapped into [0, length), also for negative t.
 float Repeat(float t, float length);
 // The shortest signed difference b - a between two angles, in (-180, 180].
 float DeltaAngle(float a, float b);
 // 1 for zero and positive values, -1 otherwise.
-float Sign(float value);
+inline float Sign(float value);
 
 // ---- Vectors ----
-Vector2 Normalize(Vector2 v);
-Vector3 Normalize(Vector3 v);
-bool Equal(Vector2 a, Vector2 b);
-bool Equal(Vector3 a, Vector3 b);
-float Magnitude(Vector2 v);
-float Magnitude(Vector3 v);
-float SqrMagnitude(Vector2 v);
-float SqrMagnitude(Vector3 v);
-float Distance(Vector2 a, Vector2 b);
-float Distance(Vector3 a, Vector3 b);
-float Dot(Vector2 a, Vector2 b);
-float Dot(Vector3 a, Vector3 b);
+inline Vector2 Normalize(Vector2 v);
+inline Vector3 Normalize(Vector3 v);
+inline bool Equal(Vector2 a, Vector2 b);
+inline bool Equal(Vector3 a, Vector3 b);
+inline float Magnitude(Vector2 v);
+inline float Magnitude(Vector3 v);
+inline float SqrMagnitude(Vector2 v);
+inline float SqrMagnitude(Vector3 v);
+inline float Distance(Vector2 a, Vector2 b);
+inline float Distance(Vector3 a, Vector3 b);
+inline float Dot(Vector2 a, Vector2 b);
+inline float Dot(Vector3 a, Vector3 b);
 // The usual formula; in the left-handed world Cross(kUp, kForward) == kRight.
-Vector3 Cross(Vector3 a, Vector3 b);
-Vector2 ClampMagnitude(Vector2 v, float maxLength);
-Vector3 ClampMagnitude(Vector3 v, float maxLength);
-Vector2 Lerp(Vector2 a, Vector2 b, float t);
-Vector3 Lerp(Vector3 a, Vector3 b, float t);
-Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+inline Vector3 Cross(Vector3 a, Vector3 b);
+inline Vector2 ClampMagnitude(Vector2 v, float maxLength);
+inline Vector3 ClampMagnitude(Vector3 v, float maxLength);
+inline Vector2 Lerp(Vector2 a, Vector2 b, float t);
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t);
+inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
 Color Lerp(Color a, Color b, float t);
 // Steps at most maxDelta towards target and never past it.
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
+inline Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
 
 // Unsigned angle in degrees, [0, 180]; 0 when either vector is zero.
 float Angle(Vector3 from, Vector3 to);
@@ -103,5 +105,97 @@ Vector3 Right(Quaternion q);
 Vector3 Up(Quaternion q);
 
 Matrix4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+
+// ---- Small helpers, inline so the hot paths that call them every frame pay no call ----
+
+inline float Clamp(float value, float min, float max) {
+  if (value < min) return min;
+  if (value > max) return max;
+  return value;
+}
+
+inline float Clamp01(float value) { return Clamp(value, 0.f, 1.f); }
+
+inline float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+
+inline float InverseLerp(float a, float b, float value) {
+  if (a == b) return 0.f;
+  return Clamp01((value - a) / (b - a));
+}
+
+inline float MoveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + Sign(target - current) * maxDelta;
+}
+
+inline float Sign(float value) { return value >= 0.f ? 1.f : -1.f; }
+
+inline Vector2 Normalize(Vector2 v) {
+  float length = Magnitude(v);
+  return length > kNormalizeEpsilon ? v / length : Vector2(0.f);
+}
+
+inline Vector3 Normalize(Vector3 v) {
+  float length = Magnitude(v);
+  return length > kNormalizeEpsilon ? v / length : kZero;
+}
+
+inline bool Equal(Vector2 a, Vector2 b) { return SqrMagnitude(a - b) < kEqualSqrThreshold; }
+
+inline bool Equal(Vector3 a, Vector3 b) { return SqrMagnitude(a - b) < kEqualSqrThreshold; }
+
+inline float Magnitude(Vector2 v) { return std::sqrt(SqrMagnitude(v)); }
+
+inline float Magnitude(Vector3 v) { return std::sqrt(SqrMagnitude(v)); }
+
+inline float SqrMagnitude(Vector2 v) { return Dot(v, v); }
+
+inline float SqrMagnitude(Vector3 v) { return Dot(v, v); }
+
+inline float Distance(Vector2 a, Vector2 b) { return Magnitude(a - b); }
+
+inline float Distance(Vector3 a, Vector3 b) { return Magnitude(a - b); }
+
+inline float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+inline float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+inline Vector3 Cross(Vector3 a, Vector3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline Vector2 ClampMagnitude(Vector2 v, float maxLength) {
+  float sqr = SqrMagnitude(v);
+  if (sqr <= maxLength * maxLength) return v;
+  return v / std::sqrt(sqr) * maxLength;
+}
+
+inline Vector3 ClampMagnitude(Vector3 v, float maxLength) {
+  float sqr = SqrMagnitude(v);
+  if (sqr <= maxLength * maxLength) return v;
+  return v / std::sqrt(sqr) * maxLength;
+}
+
+inline Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Clamp01(t); }
+
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+
+inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+
+inline Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+  Vector2 toTarget = target - current;
+  float sqr = SqrMagnitude(toTarget);
+  if (sqr == 0.f || (maxDelta >= 0.f && sqr <= maxDelta * maxDelta)) return target;
+  return current + toTarget / std::sqrt(sqr) * maxDelta;
+}
+
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+  Vector3 toTarget = target - current;
+  float sqr = SqrMagnitude(toTarget);
+  if (sqr == 0.f || (maxDelta >= 0.f && sqr <= maxDelta * maxDelta)) return target;
+  return current + toTarget / std::sqrt(sqr) * maxDelta;
+}
 
 }  // namespace Velmora::Math

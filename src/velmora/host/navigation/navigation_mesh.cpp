@@ -1,9 +1,9 @@
 #include "velmora/host/navigation/navigation_mesh.h"
 
-#include "velmora/host/navigation/detour_mesh.h"
+#include "velmora/host/navigation/backend/detour_mesh.h"
 #include "velmora/host/navigation/nav_geometry.h"
-#include "velmora/host/navigation/nav_mesh_file.h"
-#include "velmora/host/navigation/recast_build.h"
+#include "velmora/host/navigation/backend/nav_mesh_file.h"
+#include "velmora/host/navigation/backend/recast_build.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {

@@ -1,6 +1,6 @@
 #include "velmora/host/physics2d/colliders2d.h"
 
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
@@ -34,6 +34,11 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
   if (auto* physics = GetWorld().FindService<Physics2DWorld>())
     physics->Backend().FlushVolume(*this);
+}
+
+void Collider2D::OnRetired() {
+  if (!volume_) return;
+  if (auto* physics = GetWorld().FindService<Physics2DWorld>()) physics->Backend().Doom(*this);
 }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {

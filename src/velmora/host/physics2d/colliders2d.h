@@ -52,6 +52,7 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnRetired() override;
 
  private:
   friend class detail::Box2DScene;

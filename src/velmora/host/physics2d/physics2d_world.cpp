@@ -1,6 +1,6 @@
 #include "velmora/host/physics2d/physics2d_world.h"
 
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 #include "velmora/host/physics2d/rigidbody2d.h"
 
-#include "velmora/host/physics2d/box2d_scene.h"
+#include "velmora/host/physics2d/backend/box2d_scene.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
@@ -49,6 +49,11 @@ void Rigidbody2D::OnDisable() {
   pendingImpulse_ = {0, 0};
   if (auto* physics = GetWorld().FindService<Physics2DWorld>())
     physics->Backend().RemoveBody(*this);
+}
+
+void Rigidbody2D::OnRetired() {
+  if (!body_) return;
+  if (auto* physics = GetWorld().FindService<Physics2DWorld>()) physics->Backend().Doom(*this);
 }
 
 VELMORA_REGISTER(Rigidbody2D);

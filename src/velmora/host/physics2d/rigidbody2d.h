@@ -38,6 +38,7 @@ class Rigidbody2D : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnRetired() override;
 
  private:
   friend class detail::Box2DScene;

@@ -1,6 +1,6 @@
 #include "velmora/host/physics3d/colliders3d.h"
 
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
@@ -39,6 +39,11 @@ void Collider3D::OnDisable() {
 void Collider3D::OnDestroy() {
   if (auto* physics = GetWorld().FindService<Physics3DWorld>())
     physics->Backend().FlushVolume(*this);
+}
+
+void Collider3D::OnRetired() {
+  if (!volume_) return;
+  if (auto* physics = GetWorld().FindService<Physics3DWorld>()) physics->Backend().Doom(*this);
 }
 
 void BoxCollider3D::Describe(TypeBuilder<BoxCollider3D>& t) {

@@ -57,6 +57,7 @@ class Collider3D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnRetired() override;
   // Rebuilds the volume in the simulation now (a new mesh).
   void Refresh();
 

@@ -1,6 +1,6 @@
 #include "velmora/host/physics3d/physics3d_world.h"
 
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 
 namespace Velmora {
 

@@ -9,8 +9,8 @@
 
 #include "velmora/host/core/handle.h"
 #include "velmora/host/math/types.h"
-#include "velmora/host/physics2d/layer_matrix.h"
-#include "velmora/host/physics2d/ray_query.h"
+#include "velmora/host/physics/layer_matrix.h"
+#include "velmora/host/physics/ray_query.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world_service.h"

@@ -1,6 +1,6 @@
 #include "velmora/host/physics3d/rigidbody3d.h"
 
-#include "velmora/host/physics3d/bullet_scene.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -45,6 +45,11 @@ void Rigidbody3D::OnDisable() {
   pendingImpulse_ = Vector3(0.f);
   if (auto* physics = GetWorld().FindService<Physics3DWorld>())
     physics->Backend().RemoveBody(*this);
+}
+
+void Rigidbody3D::OnRetired() {
+  if (!body_) return;
+  if (auto* physics = GetWorld().FindService<Physics3DWorld>()) physics->Backend().Doom(*this);
 }
 
 VELMORA_REGISTER(Rigidbody3D);

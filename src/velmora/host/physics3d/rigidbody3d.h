@@ -39,6 +39,7 @@ class Rigidbody3D : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnRetired() override;
 
  private:
   friend class detail::BulletScene;

@@ -1,5 +1,6 @@
 #include "velmora/host/scene/component.h"
 
+#include "velmora/host/core/small_list.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 
@@ -79,13 +80,13 @@ void HookCaller::BecameInvisible(Component& c) {
 
 void HookCaller::ToEntity(Entity& entity, Hook hook, Entity* other) {
   // Handles: a hook may destroy or add components on this entity.
-  std::vector<Handle<Component>> targets;
+  SmallList<Handle<Component>, 16> targets;
   for (size_t i = 0; i < entity.ComponentCount(); ++i) {
     Component& c = entity.ComponentAt(i);
-    if (Wants(c, hook)) targets.emplace_back(c);
+    if (Wants(c, hook)) targets.push_back(Handle<Component>(c));
   }
-  for (const auto& h : targets) {
-    Component* c = h.TryGet();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    Component* c = targets[i].TryGet();
     if (!c) continue;
     switch (hook) {
       case Hook::TriggerEnter2D:

@@ -69,6 +69,9 @@ class Component : public Object {
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
   virtual void OnSceneLoaded(const std::string& /*sceneName*/) {}
+  // Not a hook: the world calls it the moment this component or its entity is destroyed, ahead of
+  // the disable hook at the end of the frame, so a service can take it out of its work at once.
+  virtual void OnRetired() {}
 
  private:
   friend class World;

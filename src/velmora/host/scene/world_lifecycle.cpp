@@ -2,6 +2,7 @@
 // call that caused them.
 #include <algorithm>
 
+#include "velmora/host/core/small_list.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -95,17 +96,16 @@ void World::UnregisterLists(Component& c) {
 void World::PropagateActive(Entity& entity, bool active) {
   entity.activeInHierarchy_ = active;
   if (entity.destroyed_) return;
-  std::vector<Handle<Component>> components;
-  components.reserve(entity.components_.size());
-  for (auto& c : entity.components_) components.emplace_back(*c);
-  for (auto& h : components) {
-    if (Component* c = h.TryGet()) active ? Activate(*c) : Deactivate(*c);
+  // Handles (hooks may destroy or add), in place for the usual few.
+  SmallList<Handle<Component>, 16> components;
+  for (auto& c : entity.components_) components.push_back(Handle<Component>(*c));
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (Component* c = components[i].TryGet()) active ? Activate(*c) : Deactivate(*c);
   }
-  std::vector<Handle<Entity>> children;
-  children.reserve(entity.children_.size());
-  for (auto& child : entity.children_) children.emplace_back(*child);
-  for (auto& h : children) {
-    Entity* child = h.TryGet();
+  SmallList<Handle<Entity>, 16> children;
+  for (auto& child : entity.children_) children.push_back(Handle<Entity>(*child));
+  for (size_t i = 0; i < children.size(); ++i) {
+    Entity* child = children[i].TryGet();
     if (!child || child->parent_ != &entity) continue;
     const bool target = active && child->activeSelf_;
     if (child->activeInHierarchy_ != target) PropagateActive(*child, target);
@@ -117,6 +117,7 @@ void World::RetireTree(Entity& entity) {
   for (auto& c : entity.components_) {
     UnregisterLists(*c);
     c->Retire();
+    c->OnRetired();
   }
   for (auto& child : entity.children_) RetireTree(*child);
   entity.Retire();
@@ -183,6 +184,7 @@ void World::Destroy(Component& component) {
   Entity& e = component.GetEntity();
   UnregisterLists(component);
   component.Retire();
+  component.OnRetired();
   auto it = std::find_if(e.components_.begin(), e.components_.end(),
                          [&](auto& c) { return c.get() == &component; });
   if (it == e.components_.end()) return;
@@ -227,6 +229,11 @@ void World::FinishDestroys() {
       }
       if (c.created_) Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
     }
+    // Hand the storage back when nothing more was queued, so the next frame's destroys reuse it.
+    entities.clear();
+    components.clear();
+    if (doomed_.empty()) doomed_.swap(entities);
+    if (doomedComponents_.empty()) doomedComponents_.swap(components);
   }
 }
 

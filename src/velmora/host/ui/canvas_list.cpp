@@ -17,6 +17,12 @@ void CanvasList::Remove(Canvas& canvas) { std::erase(canvases_, Handle<Canvas>(c
 
 std::vector<Canvas*> CanvasList::BackToFront() const {
   std::vector<Canvas*> out;
+  Order(out);
+  return out;
+}
+
+void CanvasList::Order(std::vector<Canvas*>& out) const {
+  out.clear();
   for (const auto& h : canvases_) {
     Canvas* c = h.TryGet();
     if (!c || !c->IsActiveAndEnabled()) continue;
@@ -24,10 +30,13 @@ std::vector<Canvas*> CanvasList::BackToFront() const {
     const bool nested = parent && parent->GetComponentInParent<Canvas>();
     if (!nested) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-  return out;
+  // Stable insertion sort: a handful of canvases, and no scratch buffer as std::stable_sort takes.
+  for (size_t i = 1; i < out.size(); ++i) {
+    Canvas* c = out[i];
+    size_t j = i;
+    for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 namespace {
@@ -35,8 +44,9 @@ namespace {
 void Walk(Entity& e, GroupEffect inherited,
           const std::function<void(Entity&, const GroupEffect&)>& visit) {
   if (!e.ActiveSelf()) return;
-  for (const CanvasGroup* g : e.GetComponents<CanvasGroup>()) {
-    if (!g->Enabled()) continue;
+  for (size_t i = 0; i < e.ComponentCount(); ++i) {
+    const auto* g = dynamic_cast<const CanvasGroup*>(&e.ComponentAt(i));
+    if (!g || !g->Enabled()) continue;
     inherited.alpha *= g->alpha;
     inherited.interactable = inherited.interactable && g->interactable;
     inherited.blocksRaycasts = inherited.blocksRaycasts && g->blocksRaycasts;
@@ -47,9 +57,31 @@ void Walk(Entity& e, GroupEffect inherited,
 
 }  // namespace
 
+void CanvasList::ForEachCanvas(const std::function<void(Canvas&)>& visit) const {
+  std::vector<Canvas*> order = walking_ > 0 ? std::vector<Canvas*>() : std::move(walkOrder_);
+  Order(order);
+  ++walking_;
+  try {
+    for (Canvas* c : order) visit(*c);
+  } catch (...) {
+    --walking_;
+    throw;
+  }
+  if (--walking_ == 0) walkOrder_ = std::move(order);
+}
+
 void CanvasList::ForEachElement(
     const std::function<void(Entity&, const GroupEffect&)>& visit) const {
-  for (Canvas* c : BackToFront()) Walk(c->GetEntity(), GroupEffect{}, visit);
+  std::vector<Canvas*> order = walking_ > 0 ? std::vector<Canvas*>() : std::move(walkOrder_);
+  Order(order);
+  ++walking_;
+  try {
+    for (Canvas* c : order) Walk(c->GetEntity(), GroupEffect{}, visit);
+  } catch (...) {
+    --walking_;
+    throw;
+  }
+  if (--walking_ == 0) walkOrder_ = std::move(order);
 }
 
 }  // namespace Velmora

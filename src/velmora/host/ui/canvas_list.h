@@ -23,9 +23,17 @@ class CanvasList : public WorldService {
   // Every active element of every canvas in drawing order (back to front), with what its canvas
   // groups make of it.
   void ForEachElement(const std::function<void(Entity&, const GroupEffect&)>& visit) const;
+  // BackToFront, one canvas at a time, without building a new list each frame.
+  void ForEachCanvas(const std::function<void(Canvas&)>& visit) const;
 
  private:
+  // BackToFront into `out` (cleared first), with no allocation once `out` has room.
+  void Order(std::vector<Canvas*>& out) const;
+
   std::vector<Handle<Canvas>> canvases_;
+  // The order a walk reads, kept between frames; a walk started inside a walk takes its own.
+  mutable std::vector<Canvas*> walkOrder_;
+  mutable int walking_ = 0;
 };
 
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "velmora/host/core/small_list.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/button.h"
@@ -15,12 +16,18 @@ namespace {
 
 bool Live(const Component* c) { return c && c->IsActiveAndEnabled(); }
 
-template <class H>
-bool HasHandler(const Entity& e) {
-  for (H* h : e.GetComponents<H>()) {
-    if (Live(dynamic_cast<Component*>(h))) return true;
+// Calls `f` with each component of kind H on the entity until it returns true; makes no list.
+template <class H, class F>
+bool AnyComponent(const Entity& e, F&& f) {
+  for (size_t i = 0; i < e.ComponentCount(); ++i) {
+    if (H* h = dynamic_cast<H*>(&e.ComponentAt(i)); h && f(*h)) return true;
   }
   return false;
+}
+
+template <class H>
+bool HasHandler(const Entity& e) {
+  return AnyComponent<H>(e, [](H& h) { return Live(dynamic_cast<Component*>(&h)); });
 }
 
 // The element itself or its nearest parent (up to its canvas) that passes `has`.
@@ -42,20 +49,26 @@ Entity* ButtonAbove(Entity* e) {
 }
 
 // Handles, as exit and enter handlers may destroy what they are told about.
-std::vector<Handle<Entity>> ChainOf(Entity* e) {
-  std::vector<Handle<Entity>> chain;
+void ChainOf(Entity* e, std::vector<Handle<Entity>>& chain) {
+  chain.clear();
   for (; e; e = e->Parent()) {
     chain.push_back(Handle<Entity>(e));
     if (e->GetComponent<Canvas>()) break;
   }
-  return chain;
 }
 
 // Calls every live handler of kind H on `target` under the error rule.
 template <class H, class Call>
 void Send(World& world, Entity* target, const char* what, Call call) {
   if (!target) return;
-  for (H* h : target->GetComponents<H>()) {
+  // The handlers present now (a handler may add or destroy components); a few on the stack.
+  SmallList<H*, 8> handlers;
+  AnyComponent<H>(*target, [&](H& h) {
+    handlers.push_back(&h);
+    return false;
+  });
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    H* h = handlers[i];
     auto* c = dynamic_cast<Component*>(h);
     if (!Live(c)) continue;
     try {
@@ -73,15 +86,18 @@ EventSystem::EventSystem(World& world) : WorldService(world) {}
 Entity* EventSystem::Raycast(Vector2 point) const {
   const CanvasList* canvases = GetWorld().FindService<CanvasList>();
   if (!canvases) return nullptr;
-  Entity* top = nullptr;
-  canvases->ForEachElement([&](Entity& e, const GroupEffect& effect) {
+  // One captured reference, so the visitor fits the function wrapper's own storage (no heap).
+  struct Search {
+    Vector2 point;
+    Entity* top = nullptr;
+  } search{point};
+  canvases->ForEachElement([&search](Entity& e, const GroupEffect& effect) {
     if (!effect.blocksRaycasts) return;
-    bool target = false;
-    for (const Graphic* g : e.GetComponents<Graphic>())
-      target = target || (g->raycastTarget && Live(g));
-    if (target && ElementQuad(e).Contains(point)) top = &e;
+    const bool target =
+        AnyComponent<Graphic>(e, [](Graphic& g) { return g.raycastTarget && Live(&g); });
+    if (target && ElementQuad(e).Contains(search.point)) search.top = &e;
   });
-  return top;
+  return search.top;
 }
 
 bool EventSystem::IsPointerOverElement(int pointerId) const {
@@ -220,7 +236,10 @@ void EventSystem::Hover(Pointer& p, const PointerEvent& e, Entity* hit) {
   Entity* old = p.hover.TryGet();
   if (old == hit) return;
   World& world = GetWorld();
-  const auto before = ChainOf(old), after = ChainOf(hit);
+  // Kept between calls, so hovering allocates nothing once they have room.
+  std::vector<Handle<Entity>> before = std::move(hoverBefore_), after = std::move(hoverAfter_);
+  ChainOf(old, before);
+  ChainOf(hit, after);
   p.hover = Handle<Entity>(hit);
   for (const auto& x : before) {
     if (std::find(after.begin(), after.end(), x) != after.end()) continue;
@@ -232,6 +251,8 @@ void EventSystem::Hover(Pointer& p, const PointerEvent& e, Entity* hit) {
     Send<IPointerEnterHandler>(world, x.TryGet(), "OnPointerEnter",
                                [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
   }
+  hoverBefore_ = std::move(before);
+  hoverAfter_ = std::move(after);
 }
 
 }  // namespace Velmora

@@ -68,6 +68,7 @@ class EventSystem : public WorldService {
   void Hover(Pointer& p, const PointerEvent& e, Entity* hit);
 
   std::map<int, Pointer> pointers_;
+  std::vector<Handle<Entity>> hoverBefore_, hoverAfter_;  // reused by each hover change
   Handle<Entity> selected_;
 };
 

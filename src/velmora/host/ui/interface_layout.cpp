@@ -14,15 +14,16 @@ void InterfaceLayout::LayOut() {
   if (!canvases) return;
   const Screen& screen = world.GetService<Screen>();
   const Vector2 pixels{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
-  for (Canvas* canvas : canvases->BackToFront()) {
-    Entity& root = canvas->GetEntity();
+  // Two captured pointers: the visitor fits the function wrapper's own storage (no allocation).
+  canvases->ForEachCanvas([this, &pixels](Canvas& canvas) {
+    Entity& root = canvas.GetEntity();
     float factor = 1;
     if (auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
       factor = scaler->Apply(pixels);
     }
     // The canvas's rectangle is the screen, from the canvas entity's origin.
     PlaceChildren(root, {0, 0}, pixels / factor);
-  }
+  });
 }
 
 void InterfaceLayout::PlaceChildren(Entity& parent, Vector2 min, Vector2 size) {

@@ -8,7 +8,7 @@
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/input/sdl_input.h"
+#include "velmora/host/input/backend/sdl_input.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/screen/screen.h"

@@ -6,7 +6,7 @@
 #include "velmora/core/values/entity_reference.h"
 #include "velmora/core/values/float_reference.h"
 #include "velmora/core/values/vector3_reference.h"
-#include "velmora/host/physics2d/layer_matrix.h"
+#include "velmora/host/physics/layer_matrix.h"
 
 namespace Velmora {
 

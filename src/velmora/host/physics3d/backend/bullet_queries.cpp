@@ -1,0 +1,215 @@
+// What touched what after a step (triggers by a fresh pair test on the end poses, solids from the
+// solver's contact manifolds), and ray casts.
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "velmora/host/math/vector_math.h"
+#include "velmora/host/physics3d/backend/bullet_scene.h"
+#include "velmora/host/scene/entity.h"
+
+namespace Velmora::detail {
+namespace {
+
+const ObjectTag* TagOf(const btCollisionObject* o) {
+  return static_cast<const ObjectTag*>(o->getUserPointer());
+}
+
+// Every object whose box overlaps the query box.
+class BoxCollector final : public btBroadphaseAabbCallback {
+ public:
+  explicit BoxCollector(std::vector<btCollisionObject*>& out) : out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    out_.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+
+ private:
+  std::vector<btCollisionObject*>& out_;
+};
+
+// Whether two wrapped shapes overlap (a point at zero distance or closer).
+class TouchResult final : public btManifoldResult {
+ public:
+  TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+      : btManifoldResult(a, b) {}
+  void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+    if (depth <= 0) touching = true;
+  }
+  bool touching = false;
+};
+
+}  // namespace
+
+Volume3D* BulletScene::Resolve(const btCollisionObject* object, int childIndex) const {
+  const ObjectTag* tag = TagOf(object);
+  if (!tag) return nullptr;
+  if (tag->volume) return tag->volume;
+  const Body3D* b = tag->body;
+  if (!b || b->solids.empty()) return nullptr;
+  if (!b->compound || childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) {
+    return b->solids.front();
+  }
+  return b->solids[childIndex];
+}
+
+bool BulletScene::ShapesTouch(const btCollisionObjectWrapper& a,
+                              const btCollisionObjectWrapper& b) {
+  // What contactPairTest does, with the algorithm from the dispatcher's pools.
+  btCollisionAlgorithm* algorithm =
+      dispatcher_->findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  if (!algorithm) return false;
+  TouchResult result(&a, &b);
+  algorithm->processCollision(&a, &b, world_->getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher_->freeCollisionAlgorithm(algorithm);
+  return result.touching;
+}
+
+void BulletScene::CollectTriggers() {
+  for (auto& record : volumes_) {
+    Volume3D& t = *record;
+    if (!t.trigger) continue;
+    btCollisionObject* object = t.object.get();
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    candidates_.clear();
+    BoxCollector collect(candidates_);
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    Entity& te = t.component->GetEntity();
+    const btCollisionObjectWrapper tw(nullptr, object->getCollisionShape(), object,
+                                      object->getWorldTransform(), -1, -1);
+    auto touch = [&](Volume3D* v) {
+      if (!v || !layers_.Collide(t.layer, v->layer)) return;
+      tracker_.Touch(t.id, te, v->id, v->component->GetEntity(), true);
+    };
+    for (btCollisionObject* other : candidates_) {
+      if (other == object) continue;
+      const ObjectTag* tag = TagOf(other);
+      if (!tag) continue;
+      if (const Volume3D* v = tag->volume) {
+        // Two triggers: the one with the lower id tests the pair.
+        if (v->trigger && v->id < t.id) continue;
+        if (!t.owner && !v->owner) continue;  // two static volumes never meet
+        if (t.owner && t.owner == v->owner) continue;
+      } else if (!tag->body || tag->body == t.owner || tag->body->solids.empty()) {
+        continue;
+      }
+      const Body3D* body = tag->body;
+      if (!body || !body->compound) {
+        const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
+                                          other->getWorldTransform(), -1, -1);
+        if (ShapesTouch(tw, ow)) touch(Resolve(other, -1));
+        continue;
+      }
+      // A body of several volumes: each child on its own, so the child that touches is known.
+      const btCompoundShape& compound = *body->compound;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btTransform at = other->getWorldTransform() * compound.getChildTransform(i);
+        const btCollisionObjectWrapper ow(nullptr, compound.getChildShape(i), other, at, -1, i);
+        if (ShapesTouch(tw, ow)) touch(Resolve(other, i));
+      }
+    }
+  }
+}
+
+void BulletScene::CollectCollisions() {
+  const int count = dispatcher_->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    const ObjectTag* t0 = TagOf(o0);
+    const ObjectTag* t1 = TagOf(o1);
+    const bool split0 = t0 && t0->body && t0->body->compound;
+    const bool split1 = t1 && t1->body && t1->body->compound;
+    if (!split0 && !split1) {
+      // One volume on each side: the pair once, whatever the number of points.
+      Volume3D* a = Resolve(o0, -1);
+      Volume3D* b = Resolve(o1, -1);
+      if (a && b && a != b) {
+        tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+      }
+      continue;
+    }
+    // A compound body: each point names the child volume it touches.
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      Volume3D* a = Resolve(o0, p.m_index0);
+      Volume3D* b = Resolve(o1, p.m_index1);
+      if (!a || !b || a == b) continue;
+      tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+    }
+  }
+}
+
+// The closest accepted volume along the ray; bodies are refined to the child volume hit.
+class RayProbe final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayProbe(const BulletScene& scene, const RayQuery& query) : scene_(scene), query_(query) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectTag* tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (!tag) return false;
+    if (tag->volume) return Accepts(*tag->volume);
+    return tag->body && !tag->body->solids.empty();
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Volume3D* v = scene_.Resolve(r.m_collisionObject, child);
+    if (!v || !Accepts(*v) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    volume = v;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+
+  Volume3D* volume = nullptr;
+  btVector3 normal{0, 0, 0};
+
+ private:
+  bool Accepts(const Volume3D& v) const {
+    return (!v.trigger || query_.includeTriggers) &&
+           LayerInMask(v.component->GetEntity().Layer(), query_.layerMask);
+  }
+
+  const BulletScene& scene_;
+  const RayQuery& query_;
+};
+
+bool BulletScene::Raycast(Vector3 origin, Vector3 direction, const RayQuery& query,
+                          RaycastHit3D* hit) {
+  if (ownersDirty_) ResolveOwners();
+  const Vector3 d = Math::Normalize(direction);
+  if (d == Vector3(0.f) || !(query.length > 0)) return false;
+  // An unlimited ray ends just past the far side of everything in the world, which keeps the hit
+  // point as precise as a short ray's.
+  btVector3 low, high;
+  broadphase_->getBroadphaseAabb(low, high);
+  const Vector3 center = FromBullet((low + high) * 0.5f);
+  const float reach =
+      Math::Distance(origin, center) + Math::Magnitude(FromBullet(high - low)) * 0.5f + 1;
+  const float span = std::min(query.length, reach);
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + d * span);
+  RayProbe probe(*this, query);
+  world_->rayTest(from, to, probe);
+  if (!probe.volume) return false;
+  if (hit) {
+    const float distance = probe.m_closestHitFraction * span;
+    hit->collider = Handle<Collider3D>(probe.volume->component);
+    hit->entity = Handle<Entity>(probe.volume->component->GetEntity());
+    hit->distance = distance;
+    hit->point = origin + d * distance;
+    hit->normal = Math::Normalize(FromBullet(probe.normal));
+  }
+  return true;
+}
+
+}  // namespace Velmora::detail
