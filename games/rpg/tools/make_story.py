@@ -180,7 +180,7 @@ def village():
     arena = read_jsonc("scenes/arena.json")["entities"]
     keep = {"GameManager", "PoolManager", "InventoryManager", "SoundManager", "VfxManager",
             "EnemyManagerUi", "Screens", "Debug toggle", "Keyboard", "InputHub", "Main Camera",
-            "Sun", "Navigation", "Ground", "Hero", "Canvas", "Teleport sound"}
+            "Sun", "Navigation", "Ground", "Hero", "Canvas"}
     entities = [e for e in arena if e.get("name") in keep]
     for e in entities:
         if e["name"] == "Hero":
@@ -229,7 +229,10 @@ def village():
                         {"type": "MeshRenderer", "fields": {"material": "materials/chest.json"}},
                         {"type": "QuestAgent", "fields": {"_Agent": FARMER}}]},
         {"name": "Pet", "position": [14, 0, -6],
-         "components": [{"type": "Pet"}, {"type": "ActiveChildObjectByCurrentPetIndex"}],
+         "components": [{"type": "Rigidbody3D", "fields": {"_FreezeRotation": True}},
+                        {"type": "CapsuleCollider3D", "fields": {"_Radius": 0.3, "_Height": 0.6,
+                                                                 "_Offset": [0, 0.3, 0]}},
+                        {"type": "Pet"}, {"type": "ActiveChildObjectByCurrentPetIndex"}],
          "children": [
              {"name": name, "scale": [0.6, 0.6, 0.6], "position": [0, 0.3, 0],
               "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},

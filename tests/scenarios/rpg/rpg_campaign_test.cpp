@@ -1,8 +1,9 @@
 // The campaign played headless from scenes/village.json, as the player plays it. campaign.input
 // on a fresh save takes Harry's goblin hunt in the village, takes the lent sword from the reward
-// window, goes through the gate, fights in the arena and reaches the shrine: the saved record then
-// holds quest step 2 under way and level 1. campaign_return.input, started from that save, begins
-// at Harry waiting for the report and ends the chain with the gold. Every run ends the same way.
+// window, goes through the gate and fights in the arena until the hunt is done: the saved record
+// then holds quest step 1 under way. campaign_return.input, started from that save, begins at that
+// step: the hero reaches the shrine (the level index rises) and comes back to Harry, whose report
+// ends the chain with the gold. Every run ends the same way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -29,10 +30,12 @@ struct CampaignRun {
 CampaignRun PlayCampaign(const std::string& input, int frames, const std::string& dataDir) {
   Testing::TempFolder scratch(false);
   const std::string out = scratch / "stdout.txt";
+  const std::string inputArgument =
+      input.empty() ? "" : " --input '" + kCampaignGame + "/input/" + input + "'";
   const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kCampaignGame +
-                              "/scenes/village.json' --headless --input '" + kCampaignGame +
-                              "/input/" + input + "' --frames " + std::to_string(frames) +
-                              " --data-dir '" + dataDir + "' >'" + out + "' 2>&1 </dev/null";
+                              "/scenes/village.json' --headless" + inputArgument + " --frames " +
+                              std::to_string(frames) + " --data-dir '" + dataDir + "' >'" + out +
+                              "' 2>&1 </dev/null";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << input;
   CampaignRun run;
@@ -51,20 +54,23 @@ TEST(RpgCampaignScenarioTest, TheHuntIsTakenFoughtAndRewardedAcrossTwoRunsTheSam
   std::string summaries[2], returns[2];
   for (int attempt = 0; attempt < 2; ++attempt) {
     Testing::TempFolder data(false);
-    const CampaignRun first = PlayCampaign("campaign.input", 2460, data.Path());
+    const CampaignRun first = PlayCampaign("campaign.input", 3010, data.Path());
     EXPECT_THAT(first.log, ::testing::Not(::testing::HasSubstr("Fault")));
     EXPECT_THAT(first.summary, ::testing::EndsWith(", faults 0\n"));
     EXPECT_EQ(first.record.GetExtraData("QuestManager"),
-              R"({"_CurrentQuestIndex":2,"_QuestState":1})");
-    EXPECT_EQ(first.record.GetExtraData("Levels"), R"({"_CurrentLevlIndex":1})");
-    EXPECT_GT(first.record._PlayerLevel, 1);  // the goblins' experience
+              R"({"_CurrentQuestIndex":1,"_QuestState":1})");
+    EXPECT_EQ(first.record.GetExtraData("Levels"), R"({"_CurrentLevlIndex":0})");
+    EXPECT_GT(first.record._CurrentXp, 0);  // the goblins' experience
+    EXPECT_NE(first.record.GetExtraData("PetManager"), "");
     summaries[attempt] = first.summary;
 
-    const CampaignRun again = PlayCampaign("campaign_return.input", 660, data.Path());
+    const CampaignRun again = PlayCampaign("campaign_return.input", 1260, data.Path());
+    EXPECT_THAT(again.log, ::testing::Not(::testing::HasSubstr("Fault")));
     EXPECT_THAT(again.summary, ::testing::EndsWith(", faults 0\n"));
     EXPECT_EQ(again.record.GetExtraData("QuestManager"),
               R"({"_CurrentQuestIndex":3,"_QuestState":0})");
     EXPECT_EQ(again.record.GetExtraData("Levels"), R"({"_CurrentLevlIndex":1})");
+    EXPECT_EQ(again.record._Coin, first.record._Coin);  // the rest of the record carried over
     returns[attempt] = again.summary;
   }
   EXPECT_EQ(summaries[1], summaries[0]);
