@@ -123,6 +123,28 @@ TEST_F(Triggers2DTest, SwitchingTheTriggerFlagWhileTouchingSwapsCollisionAndTrig
               ElementsAre("enter Area", "stay Area x" + std::to_string(area.Count("stay Hero"))));
 }
 
+TEST_F(Triggers2DTest, ABodyAsleepOnAPlatformFallsWhenThePlatformOrItselfTurnsTrigger) {
+  physics().SetGravity({0, -10});
+  for (bool switchHero : {false, true}) {
+    SCOPED_TRACE(switchHero ? "the resting body turns trigger" : "the platform turns trigger");
+    TestWorld fresh;
+    fresh->GetService<Physics2DWorld>().SetGravity({0, -10});
+    Entity& platform = fresh.Make("Platform");
+    auto& floor = platform.AddComponent<BoxCollider2D>();
+    floor._Size = {4, 0.5f};
+    Entity& box = fresh.Make("Box");
+    box.GetTransform().SetPosition({0, 0.6f, 0});
+    box.AddComponent<Rigidbody2D>();
+    auto& body = box.AddComponent<BoxCollider2D>();
+    body._Size = {0.5f, 0.5f};
+    fresh.StepWith(0.02f, 250);  // seconds at rest: the body sleeps
+    const float resting = box.GetTransform().Position().y;
+    (switchHero ? body : floor).SetTrigger(true);
+    fresh.StepWith(0.02f, 10);
+    EXPECT_LT(box.GetTransform().Position().y, resting - 0.1f);
+  }
+}
+
 TEST_F(Triggers2DTest, AVolumeThatGoesAwayGivesItsPartnerOneExitAndHearsNoneItself) {
   ContactLog& zone = MakeZone();
   Rigidbody2D& a = MakeMover({0, 0}, {0, 0}, "A");

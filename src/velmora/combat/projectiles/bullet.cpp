@@ -3,6 +3,7 @@
 #include "velmora/combat/character/combat_sides.h"
 #include "velmora/combat/projectiles/projectile_life.h"
 #include "velmora/host/core/time.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -42,4 +43,5 @@ void Bullet::EndOfLife() { EndProjectile(GetEntity(), _HitParticel); }
 
 VELMORA_REGISTER(Bullet);
 
+VELMORA_ENUM_NAMES(Bullet::TargetType, Damageble, Hurtable);
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 #include "velmora/combat/projectiles/projectile_life.h"
 #include "velmora/combat/projectiles/side_hit.h"
 #include "velmora/host/core/time.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -34,4 +35,5 @@ void Bullet2D::EndOfLife() {
 
 VELMORA_REGISTER(Bullet2D);
 
+VELMORA_ENUM_NAMES(Bullet2D::TargetType, Damageble, Hurtable);
 }  // namespace Velmora

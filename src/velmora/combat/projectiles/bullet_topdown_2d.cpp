@@ -3,6 +3,7 @@
 #include "velmora/combat/projectiles/projectile_life.h"
 #include "velmora/combat/projectiles/side_hit.h"
 #include "velmora/host/core/time.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -28,4 +29,5 @@ void BulletTopdown2D::OnTriggerEnter2D(Entity& other) {
 
 VELMORA_REGISTER(BulletTopdown2D);
 
+VELMORA_ENUM_NAMES(BulletTopdown2D::TargetType, Damageble, Hurtable);
 }  // namespace Velmora

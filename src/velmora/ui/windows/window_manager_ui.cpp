@@ -2,6 +2,7 @@
 
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
@@ -90,4 +91,6 @@ bool WindowManagerUi::IsLatestOpening(ObjectId window, unsigned opening) const {
 
 VELMORA_REGISTER(WindowManagerUi);
 
+VELMORA_ENUM_NAMES(WindowManagerUi::WindowTypeEnum, None, SplashSceen, MainWindow, WorldWindow,
+                   LevelWindow, GameWindow, LevelFaildWindow, DialogWindow, LevelCompleteWindow);
 }  // namespace Velmora

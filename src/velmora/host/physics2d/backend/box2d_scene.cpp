@@ -410,6 +410,15 @@ void Box2DScene::ApplyTrigger(Volume2D& v) {
     f->SetDensity(v.trigger ? 0.f : 1.f);
   }
   if (v.owner) v.owner->massDirty = true;
+  // A body at rest sleeps and would not notice its volume, or the volume it rests on, changing
+  // kind: wake it and everything it touches.
+  if (!v.fixtures.empty()) {
+    b2Body* body = v.fixtures.front()->GetBody();
+    body->SetAwake(true);
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+      edge->other->SetAwake(true);
+    }
+  }
 }
 
 void Box2DScene::SyncVolume(Volume2D& v) {
