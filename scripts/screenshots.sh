@@ -11,6 +11,8 @@
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
+#   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
+#   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
@@ -23,7 +25,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -60,6 +62,30 @@ shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
 shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
 shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
+
+# The debug views answer keys from recorded input as a window's keys: the arena's play, with the
+# keys of a view pressed near the end.
+key() {  # FRAME KEY: pressed at FRAME, let go at the next
+  printf '%s key-down %s\n%s key-up %s\n' "$1" "$2" "$(($1 + 1))" "$2"
+}
+debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
+  local play="$scratch/$(basename "$1" .png).input"
+  { echo "velmora-input 1"
+    { grep -v '^velmora-input\|^#' games/rpg/input/arena.input; cat "$2"; } | sort -s -n -k1,1
+  } >"$play"
+  shot "$1" games/rpg --input "$play" --frames 1262
+}
+{ key 1252 F1; key 1252 F2; key 1252 F4; } >"$scratch/physics.keys"
+debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"
+{ key 1100 F7; key 1252 F1; } >"$scratch/navigation.keys"
+debug_shot docs/screenshots/debug-navigation.png "$scratch/navigation.keys"
+# The inspector finds the hero by name ("/hero", Return); its health's value is its 17th field.
+{ key 1210 F6
+  f=1212
+  for k in Slash H E R O Return; do key "$f" "$k"; f=$((f + 2)); done
+  for f in $(seq 1228 2 1258); do key "$f" End; done
+} >"$scratch/inspector.keys"
+debug_shot docs/screenshots/inspector.png "$scratch/inspector.keys"
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "player_options.h"
 #include "player_session.h"
+#include "velmora/host/files/game_check.h"
+#include "velmora/host/files/scene_schema.h"
 #include "velmora/host/format/printable_text.h"
 #include "velmora/host/storage/storage.h"
 
@@ -44,6 +47,24 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Storage::SetFolder(options.dataDir);
     std::printf("%s\n", Storage::Folder().c_str());
     return 0;
+  }
+  if (!options.schemaFile.empty()) {
+    std::ofstream out(options.schemaFile, std::ios::binary | std::ios::trunc);
+    out << SceneSchemaJson() << '\n';
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "velmora-play: cannot write the schema \"%s\": %s\n",
+                   PrintableText(options.schemaFile).c_str(), std::strerror(errno));
+      return 2;
+    }
+    if (options.path.empty()) return 0;
+  }
+  if (options.check) {
+    const GameCheck check = CheckGame(options.path);
+    for (const std::string& error : check.errors) std::printf("%s\n", PrintableText(error).c_str());
+    std::printf("checked %d scene(s), %d template(s), %d asset(s): %zu error(s)\n", check.scenes,
+                check.templates, check.assets, check.errors.size());
+    return check.errors.empty() ? 0 : 1;
   }
   PlayerSession session(options);
   try {

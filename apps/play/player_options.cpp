@@ -9,7 +9,8 @@ namespace Velmora {
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
-    "[--screenshot-every N DIR] | velmora-play --print-data-dir [--data-dir DIR]";
+    "[--screenshot-every N DIR] | velmora-play --print-data-dir [--data-dir DIR] | "
+    "velmora-play --check PATH | velmora-play --schema FILE";
 
 const char* const kPlayerOptionsHelp =
     "  PATH                     a game folder (its game.json names the first scene) or a scene "
@@ -27,8 +28,12 @@ const char* const kPlayerOptionsHelp =
     "  --screenshot FILE        save the last frame as PNG (only that frame is drawn headless)\n"
     "  --screenshot-every N DIR save every N-th frame as DIR/frame-NNNNNN.png\n"
     "  --print-data-dir         print the folder save files go to, and stop\n"
-    "Exit codes: 0 done; 1 stopped, or saves or the log could not be written; 2 bad command line,\n"
-    "PATH, file or data folder.";
+    "  --check                  load every scene, template and asset of PATH's game folder\n"
+    "                           without playing, print every error with its file and place\n"
+    "  --schema FILE            write a JSON Schema of the scene, template and asset files\n"
+    "In a window: F1 shows the keys of the debug views, the inspector, pause and reload.\n"
+    "Exit codes: 0 done; 1 stopped, saves or the log could not be written, or --check found\n"
+    "errors; 2 bad command line, PATH, file or data folder.";
 
 namespace {
 
@@ -58,6 +63,11 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       options.help = true;
     } else if (arg == "--print-data-dir") {
       options.printDataDir = true;
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg == "--schema") {
+      options.schemaFile = value();
+      if (options.schemaFile.empty()) throw UsageError("--schema needs a file");
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {
@@ -101,7 +111,7 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       havePath = true;
     }
   }
-  if (!havePath && !options.help && !options.printDataDir)
+  if (!havePath && !options.help && !options.printDataDir && options.schemaFile.empty())
     throw UsageError("no PATH: give a scene file or a game folder");
   return options;
 }

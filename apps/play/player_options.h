@@ -4,6 +4,8 @@
 //                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
 //                [--screenshot-every N DIR]
 //   velmora-play --print-data-dir [--data-dir DIR]
+//   velmora-play --check PATH
+//   velmora-play --schema FILE
 // With a display and without --headless it opens a window and plays until the window closes (or
 // for --frames N, when given).
 #include <cstdint>
@@ -30,6 +32,8 @@ struct PlayerOptions {
   std::string screenshotDir;
   bool help = false;
   bool printDataDir = false;  // print the storage folder the run would use, and stop
+  bool check = false;         // load every file of PATH's game folder, report every error, stop
+  std::string schemaFile;     // write the designer files' JSON Schema there, and stop
 };
 
 // The shared random source's seed when --seed is not given (Random's default).

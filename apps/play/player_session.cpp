@@ -9,6 +9,8 @@
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/app/application.h"
 #include "velmora/host/core/fault.h"
+#include "velmora/host/debug/debug_tools.h"
+#include "velmora/host/debug/live_reload.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/format/printable_text.h"
@@ -21,7 +23,9 @@
 namespace Velmora {
 namespace {
 
-constexpr size_t kLogMemory = 1000;  // long runs keep only the recent entries in memory
+constexpr size_t kLogMemory = 1000;   // long runs keep only the recent entries in memory
+constexpr int64_t kWatchFrames = 30;  // in a window, the files are looked at twice a second
+constexpr double kReloadedMessageSeconds = 3;
 
 std::string LineOf(const LogEntry& entry) {
   switch (entry.level) {
@@ -126,6 +130,11 @@ void PlayerSession::Load() {
   files_ = game.Register(*world_);
   world_->LoadSceneNow(game.FirstScene());
   if (!files_->LastError().empty()) throw Fault(files_->LastError());
+  // The debug views and inspector answer keys headless too (from recorded input); only a window
+  // shows their help line from the start.
+  tools_ = &world_->GetService<DebugTools>();
+  tools_->Enable(window_ != nullptr);
+  reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
   std::vector<std::string> lines = std::move(*held_);
   held_.reset();
   for (const std::string& line : lines) WriteLine(line);
@@ -154,6 +163,22 @@ float PlayerSession::NextDelta(int64_t frame) {
   return std::min(measured, Time::kMaxDelta);
 }
 
+void PlayerSession::ReloadScene() {
+  const LiveReload::Outcome outcome = reload_->Reload();
+  if (outcome.reloaded) {
+    WriteLine("reloaded the scene \"" + outcome.scene + "\" from its files");
+    tools_->SetMessages({"reloaded \"" + outcome.scene + "\""}, false, kReloadedMessageSeconds);
+    return;
+  }
+  std::vector<std::string> lines{"not reloaded, the scene plays on as it was:"};
+  WriteLine("warning: " + lines.front());
+  for (const std::string& error : outcome.errors) {
+    WriteLine("warning: " + error);
+    lines.push_back(error);
+  }
+  tools_->SetMessages(std::move(lines), true);
+}
+
 std::string PlayerSession::Run() {
   // Headless runs the given frames; a window plays until it closes, unless --frames was given.
   const bool bounded = !window_ || options_.framesGiven;
@@ -175,6 +200,8 @@ std::string PlayerSession::Run() {
       renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
     }
     if (world_->GetService<Application>().QuitRequested()) break;
+    const bool changed = window_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
+    if (tools_->TakeReloadRequest() || changed) ReloadScene();
   }
   if (!options_.screenshotFile.empty()) {
     // A run that ended early (or ran no frame) draws the world as it stands.

@@ -16,6 +16,8 @@ namespace Velmora {
 
 class Window;
 class Renderer;
+class DebugTools;
+class LiveReload;
 
 class PlayerSession {
  public:
@@ -41,6 +43,7 @@ class PlayerSession {
   float NextDelta(int64_t frame);
   void CheckOutputs() const;
   bool SavesFrame(int64_t frame) const;
+  void ReloadScene();
 
   PlayerOptions options_;
   std::unique_ptr<World> world_;
@@ -48,6 +51,8 @@ class PlayerSession {
   std::optional<InputRecording> recording_;
   std::unique_ptr<Window> window_;
   Renderer* renderer_ = nullptr;  // a service of world_, when frames are drawn
+  DebugTools* tools_ = nullptr;   // a service of world_
+  std::unique_ptr<LiveReload> reload_;
   std::chrono::steady_clock::time_point lastFrame_;
   std::FILE* log_ = stdout;
   // While the first scene loads, lines wait here: a load that fails shows only its one message.

@@ -214,5 +214,101 @@ TEST_F(PlayerBinary, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsT
   EXPECT_FALSE(std::filesystem::exists(data / "Settings.json.tmp-999999999-4"));
 }
 
+TEST_F(PlayerBinary, CheckReportsEveryMistakeOfTheFolderWithItsFileAndPlace) {
+  // Four mistakes in one scene, one in a template, one in an asset: all six are
+  // reported, and the good entities between them do not hide the ones after.
+  game.Write("scenes/main.json", R"({"entities": [
+      {"name": "A", "components": [{"type": "Healt"}]},
+      {"name": "B", "components": [{"type": "BoxCollider2D", "fields": {"_Sise": [1, 1]}}]},
+      {"name": "C", "colour": "red"},
+      {"name": "D", "components": [{"type": "CircleCollider2D", "fields": {"_Radius": "big"}}]}]})");
+  game.Write("templates/orb.json", R"({"entity": {"name": "Orb", "layer": 99}})");
+  game.Write("values/speed.json", R"({"type": "FloatVariable", "fields": {"_Valeu": 1}})");
+  const Outcome run = Play(scratch, "--check '" + game.Path() + "'");
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(run.out,
+            "scenes/main.json: entities[0].components[0] \"Healt\": unknown component type\n"
+            "scenes/main.json: entities[2]: \"colour\": unknown key of an entity\n"
+            // fields are read in a second pass, once every entity of the file exists
+            "scenes/main.json: entities[1].components[0] \"BoxCollider2D\": \"_Sise\": unknown "
+            "field of BoxCollider2D\n"
+            "scenes/main.json: entities[3].components[0] \"CircleCollider2D\"._Radius: expected "
+            "float, found a string\n"
+            "templates/orb.json: entity.layer: expected a layer number from 0 to 31\n"
+            "values/speed.json: fields: \"_Valeu\": unknown field of FloatVariable\n"
+            "checked 1 scene(s), 1 template(s), 1 asset(s): 6 error(s)\n");
+  // Playing the same folder still stops at the scene's first mistake, with its one message.
+  const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 1");
+  EXPECT_EQ(play.code, 2);
+  EXPECT_EQ(play.err,
+            "velmora-play: scenes/main.json: entities[0].components[0] \"Healt\": unknown "
+            "component type\n");
+}
+
+// Every sample game's folder.
+std::vector<std::string> Samples() {
+  std::vector<std::string> samples;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) + "/games")) {
+    if (std::filesystem::exists(entry.path() / "game.json")) samples.push_back(entry.path());
+  }
+  return samples;
+}
+
+TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {
+  ASSERT_FALSE(Samples().empty());
+  for (const std::string& sample : Samples()) {
+    const Outcome run = Play(scratch, "--check '" + sample + "'");
+    EXPECT_EQ(run.code, 0) << sample << ": " << run.out;
+    EXPECT_THAT(run.out, EndsWith(": 0 error(s)\n")) << sample;
+  }
+  const Outcome missing = Play(scratch, "--check '" + (game / "nowhere") + "'");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_THAT(missing.out, HasSubstr("1 error(s)"));
+}
+
+TEST_F(PlayerBinary, TheSchemaItWritesValidatesEverySample) {
+  const std::string schema = scratch / "schema.json";
+  const Outcome run = Play(scratch, "--schema '" + schema + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::string command = "/usr/bin/python3 '" + std::string(VELMORA_SOURCE_DIR) +
+                        "/scripts/validate_designer_files.py' '" + schema + "'";
+  for (const std::string& sample : Samples()) command += " '" + sample + "'";
+  EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0) << command;
+  // A mistake is caught by the same schema.
+  game.Write("scenes/main.json", R"({"entities": [{"name": "A", "layer": "top"}]})");
+  const std::string bad = "/usr/bin/python3 '" + std::string(VELMORA_SOURCE_DIR) +
+                          "/scripts/validate_designer_files.py' '" + schema + "' '" + game.Path() +
+                          "' >/dev/null 2>&1";
+  EXPECT_NE(std::system(bad.c_str()), 0);
+  EXPECT_NE(Play(scratch, "--schema '" + (scratch / "no/such/folder.json") + "'").code, 0);
+}
+
+TEST_F(PlayerBinary, DebugKeysFromARecordingDrawEveryViewWithoutAFault) {
+  // Every view and the inspector over every entity of the rpg sample, paused and stepped, drawn
+  // into the saved frame; the game itself is not changed by looking at it.
+  std::string keys = "velmora-input 1\n0 delta 0.016666668\n";
+  int frame = 5;
+  const auto press = [&](const std::string& key) {
+    keys += std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 1) +
+            " key-up " + key + "\n";
+    frame += 2;
+  };
+  for (const char* key : {"F1", "F2", "F4", "F6", "F7"}) press(key);
+  for (int i = 0; i < 200; ++i) press(i % 4 == 3 ? "PageDown" : "End");
+  press("F8");
+  press("F9");
+  press("F9");
+  press("F8");
+  const std::string input = game.Write("debug.input", keys);
+  const std::string shot = scratch / "debug.png";
+  const std::string rpg = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+  const Outcome run = Play(scratch, "'" + rpg + "' --headless --input '" + input + "' --frames " +
+                                        std::to_string(frame + 5) + " --screenshot '" + shot + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(", faults 0"));
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -40,9 +40,50 @@ class AssetFileLinks : public ReferenceResolver {
   const std::string& folder_;
 };
 
+// Reads an asset file; `registerFirst` makes it known by its path while its fields are read.
+std::shared_ptr<DataAsset> ReadAssetFile(const std::string& folder, const std::string& path,
+                                         bool registerFirst);
+
 }  // namespace
 
 std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::string& path) {
+  return ReadAssetFile(folder, path, true);
+}
+
+void ReloadAssetFile(const std::string& folder, const std::string& path) {
+  const std::shared_ptr<DataAsset> known = AssetLibrary::Find(path);
+  if (!known) {
+    LoadAssetFile(folder, path);
+    return;
+  }
+  AssetLibrary::Remove(path);  // read as a new asset first: a bad file changes nothing
+  std::shared_ptr<DataAsset> fresh;
+  try {
+    fresh = ReadAssetFile(folder, path, false);
+  } catch (...) {
+    AssetLibrary::Register(path, known);
+    throw;
+  }
+  if (&fresh->Type() != &known->Type()) {
+    AssetLibrary::Register(path, fresh);
+    return;
+  }
+  Object& from = *fresh;
+  std::vector<std::pair<const FieldInfo*, void*>> values;
+  from.Type().ForEachField(from, [&](const FieldInfo& f, void* at) { values.push_back({&f, at}); });
+  size_t i = 0;
+  Object& into = *known;
+  into.Type().ForEachField(into, [&](const FieldInfo& f, void* at) {
+    const auto& [field, value] = values[i++];
+    if (f.designer && field == &f && f.type->assign) f.type->assign(at, value);
+  });
+  AssetLibrary::Register(path, known);
+}
+
+namespace {
+
+std::shared_ptr<DataAsset> ReadAssetFile(const std::string& folder, const std::string& path,
+                                         bool registerFirst) {
   const std::string full = PathInFolder(folder, path);
   RequireGameFile(full, path);
   const std::string text = Storage::ReadText(full);
@@ -74,7 +115,7 @@ std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::s
   if (!type) throw Fault(path + ": no \"type\"");
   std::shared_ptr<DataAsset> asset(static_cast<DataAsset*>(type->createObject().release()));
   // Registered before its fields are read, so assets that link to each other share instances.
-  AssetLibrary::Register(path, asset);
+  if (registerFirst) AssetLibrary::Register(path, asset);
   try {
     if (fields) {
       AssetFileLinks links(folder);
@@ -88,6 +129,8 @@ std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::s
   }
   return asset;
 }
+
+}  // namespace
 
 std::string AssetToJson(const DataAsset& asset) {
   rapidjson::StringBuffer buffer;

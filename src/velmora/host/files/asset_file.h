@@ -13,6 +13,12 @@ namespace Velmora {
 // returns an already known asset instead. Throws a Fault naming the file and the place in it.
 std::shared_ptr<DataAsset> LoadAssetFile(const std::string& folder, const std::string& path);
 
+// Reads the file of an asset already known by `path` again, into that same asset, so every link to
+// it sees the new values (fields the file leaves out go back to their defaults). A file whose type
+// changed registers a new asset instead. Throws a Fault as LoadAssetFile, leaving the asset as it
+// was.
+void ReloadAssetFile(const std::string& folder, const std::string& path);
+
 // The file text of an asset (no indentation).
 std::string AssetToJson(const DataAsset& asset);
 

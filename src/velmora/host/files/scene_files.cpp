@@ -38,6 +38,10 @@ class FileBuild : public ReferenceResolver {
   FileBuild(SceneFiles& files, std::string source)
       : files_(files), world_(files.world_), source_(std::move(source)) {}
 
+  // Checking: an error in one entity, component, key or field is noted here and the build goes on
+  // with the next, so one pass finds every mistake of a file. Loading stops at the first.
+  void CollectErrorsIn(std::vector<std::string>& errors) { collected_ = &errors; }
+
   void BuildScene(const JsonValue& document, Scene& scene) {
     if (!document.IsObject())
       Bad("", std::string("expected an object, found ") + JsonKindName(document));
@@ -50,7 +54,8 @@ class FileBuild : public ReferenceResolver {
       }
       size_t index = 0;
       for (const JsonValue& entity : member.value.GetArray()) {
-        BuildEntity(entity, nullptr, scene, Indexed("", "entities", index++), 0);
+        const std::string place = Indexed("", "entities", index++);
+        Attempt([&] { BuildEntity(entity, nullptr, scene, place, 0); });
       }
     }
   }
@@ -78,7 +83,9 @@ class FileBuild : public ReferenceResolver {
         Bad(work.place + ".fields",
             std::string("expected an object, found ") + JsonKindName(*work.fields));
       }
-      for (auto& member : work.fields->GetObject()) ReadField(*component, member, work.place);
+      for (auto& member : work.fields->GetObject()) {
+        Attempt([&] { ReadField(*component, member, work.place); });
+      }
     }
   }
 
@@ -151,6 +158,19 @@ class FileBuild : public ReferenceResolver {
     std::string place;
   };
 
+  template <class F>
+  void Attempt(F&& build) {
+    if (!collected_) {
+      build();
+      return;
+    }
+    try {
+      build();
+    } catch (const Fault& fault) {
+      collected_->push_back(fault.what());
+    }
+  }
+
   [[noreturn]] void Bad(const std::string& place, const std::string& message) const {
     throw Fault(source_ + ": " + (place.empty() ? "" : place + ": ") + message);
   }
@@ -213,11 +233,31 @@ class FileBuild : public ReferenceResolver {
     const JsonValue* components = nullptr;
     const JsonValue* children = nullptr;
     for (auto& member : json.GetObject()) {
+      Attempt([&] { ReadEntityKey(member, entity, place, components, children); });
+    }
+    if (components) BuildComponents(*components, entity, templatePath != nullptr, place);
+    if (children) {
+      if (!children->IsArray()) {
+        Bad(place + ".children",
+            std::string("expected an array, found ") + JsonKindName(*children));
+      }
+      size_t index = 0;
+      for (const JsonValue& child : children->GetArray()) {
+        const std::string at = Indexed(place, "children", index++);
+        Attempt([&] { BuildEntity(child, &entity, scene, at, depth + 1); });
+      }
+    }
+    return entity;
+  }
+
+  void ReadEntityKey(const JsonValue::Member& member, Entity& entity, const std::string& place,
+                     const JsonValue*& components, const JsonValue*& children) {
+    {
       const std::string key = StringOf(member.name);
       const JsonValue& value = member.value;
       const std::string at = place + "." + key;
       if (key == "template") {
-        continue;
+        return;
       } else if (key == "id") {
         const std::string id = RequireString(value, at);
         if (id.empty()) Bad(at, "an id cannot be empty");
@@ -267,18 +307,6 @@ class FileBuild : public ReferenceResolver {
         Bad(place, "\"" + key + "\": unknown key of an entity");
       }
     }
-    if (components) BuildComponents(*components, entity, templatePath != nullptr, place);
-    if (children) {
-      if (!children->IsArray()) {
-        Bad(place + ".children",
-            std::string("expected an array, found ") + JsonKindName(*children));
-      }
-      size_t index = 0;
-      for (const JsonValue& child : children->GetArray()) {
-        BuildEntity(child, &entity, scene, Indexed(place, "children", index++), depth + 1);
-      }
-    }
-    return entity;
   }
 
   void BuildComponents(const JsonValue& list, Entity& entity, bool isCopy,
@@ -290,6 +318,13 @@ class FileBuild : public ReferenceResolver {
     size_t index = 0;
     for (const JsonValue& json : list.GetArray()) {
       const std::string at = Indexed(place, "components", index++);
+      Attempt([&] { BuildComponent(json, entity, isCopy, at, seen); });
+    }
+  }
+
+  void BuildComponent(const JsonValue& json, Entity& entity, bool isCopy, const std::string& at,
+                      std::map<const TypeInfo*, size_t>& seen) {
+    {
       if (!json.IsObject()) Bad(at, std::string("expected an object, found ") + JsonKindName(json));
       if (!json.HasMember("type")) Bad(at, "no \"type\"");
       const std::string typeName = RequireString(json["type"], at + ".type");
@@ -490,6 +525,7 @@ class FileBuild : public ReferenceResolver {
   std::map<std::string, Handle<Entity>> ids_;
   std::vector<Handle<Entity>> roots_;
   std::vector<FieldWork> work_;
+  std::vector<std::string>* collected_ = nullptr;
 };
 
 SceneFiles::SceneFiles(World& world, std::string folder)
@@ -525,6 +561,41 @@ void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::str
   }
 }
 
+std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string& path) {
+  std::vector<std::string> errors;
+  try {
+    const std::string full = PathInFolder(folder_, path);
+    RequireGameFile(full, path);
+    rapidjson::Document document;
+    ParseDesignerJson(document, Storage::ReadText(full), path);
+    FileBuild build(*this, path);
+    build.CollectErrorsIn(errors);
+    try {
+      build.BuildScene(document, scene);
+      build.ReadFields();
+    } catch (const Fault& fault) {
+      errors.push_back(fault.what());  // the file's shape is wrong: nothing after it can be read
+    }
+    if (!errors.empty()) build.DestroyAll();
+  } catch (const Fault& fault) {
+    errors.push_back(fault.what());
+  }
+  return errors;
+}
+
+std::vector<std::string> SceneFiles::CheckTemplate(const std::string& path) {
+  std::vector<std::string> errors;
+  if (auto it = templates_.find(path); it != templates_.end() && it->second.root.TryGet()) {
+    return errors;  // already loaded, so already good
+  }
+  try {
+    TemplateFor(path, true, &errors);
+  } catch (const Fault& fault) {
+    if (errors.empty() || errors.back() != fault.what()) errors.push_back(fault.what());
+  }
+  return errors;
+}
+
 SceneSource SceneFiles::SourceFor(const std::string& path) {
   return [this, path](World&, Scene& scene) {
     try {
@@ -539,6 +610,13 @@ SceneSource SceneFiles::SourceFor(const std::string& path) {
 
 Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
 
+void SceneFiles::ForgetTemplates() {
+  for (auto& [path, entry] : templates_) {
+    if (Entity* root = entry.root.TryGet()) world_.Destroy(*root);
+  }
+  templates_.clear();
+}
+
 std::string SceneFiles::TemplatePathOf(const Entity& entity) const {
   for (const auto& [path, entry] : templates_) {
     if (entry.root.TryGet() == &entity) return path;
@@ -546,7 +624,8 @@ std::string SceneFiles::TemplatePathOf(const Entity& entity) const {
   return "";
 }
 
-Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete) {
+Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete,
+                                std::vector<std::string>* collect) {
   if (auto it = templates_.find(path); it != templates_.end()) {
     if (!it->second.root.IsSet() || (needComplete && !it->second.complete)) {
       throw Fault(path + ": the template holds a copy of itself");
@@ -558,10 +637,12 @@ Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete) {
   ReadDocument(document, folder_, path);
   templates_[path] = {};  // loading: a copy of itself inside it is refused
   FileBuild build(*this, path);
+  if (collect) build.CollectErrorsIn(*collect);
   try {
     Entity& root = build.BuildTemplate(document);
     templates_[path].root = root;  // fields may refer to it (or to templates that refer back)
     build.ReadFields();
+    if (collect && !collect->empty()) throw Fault(collect->back());
     templates_[path].complete = true;
     return root;
   } catch (...) {

@@ -29,8 +29,17 @@ class SceneFiles {
   // loader, which must outlive the world's use of it (GameFolder::Register sees to that).
   SceneSource SourceFor(const std::string& path);
 
+  // Checking a game's files without playing: builds like LoadScene, but goes on past a bad entity,
+  // component, key or field and returns every error (empty for a good file). A scene with errors
+  // is left empty. Call it from a scene source, as LoadScene.
+  std::vector<std::string> CheckScene(Scene& scene, const std::string& path);
+  // The same for a template file; a good one stays in the template store.
+  std::vector<std::string> CheckTemplate(const std::string& path);
+
   // The entity of a template file, in the world's template store, loaded on first use.
   Entity& Template(const std::string& path);
+  // Drops every template loaded so far, so the next use reads its file again (a reload).
+  void ForgetTemplates();
   // The file a template entity came from ("" for other entities).
   std::string TemplatePathOf(const Entity& entity) const;
 
@@ -46,7 +55,8 @@ class SceneFiles {
     Handle<Entity> root;
     bool complete = false;  // its fields are read: it may be copied
   };
-  Entity& TemplateFor(const std::string& path, bool needComplete);
+  Entity& TemplateFor(const std::string& path, bool needComplete,
+                      std::vector<std::string>* collect = nullptr);
 
   World& world_;
   std::string folder_;

@@ -1,5 +1,7 @@
 #include "velmora/host/navigation/navigation_mesh.h"
 
+#include <chrono>
+
 #include "velmora/host/navigation/backend/detour_mesh.h"
 #include "velmora/host/navigation/nav_geometry.h"
 #include "velmora/host/navigation/backend/nav_mesh_file.h"
@@ -25,6 +27,14 @@ void NavigationMesh::OnSceneLoaded() {
 }
 
 bool NavigationMesh::Build() {
+  const auto began = std::chrono::steady_clock::now();
+  struct Timed {
+    std::chrono::steady_clock::time_point began;
+    double& total;
+    ~Timed() {
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+  } timed{began, querySeconds_};
   dirty_ = false;
   mesh_.reset();
   World& world = GetWorld();
@@ -49,12 +59,24 @@ bool NavigationMesh::Build() {
 }
 
 bool NavigationMesh::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) {
-  if (dirty_) Build();
+  if (dirty_) Build();  // timed on its own
+  const auto began = std::chrono::steady_clock::now();
+  bool found = false;
   if (!mesh_) {
     corners.clear();
-    return false;
+  } else {
+    found = mesh_->FindPath(start, end, corners);
   }
-  return mesh_->FindPath(start, end, corners);
+  if (found && keepPaths_) {
+    const double now = GetWorld().GetTime().TimeSinceStart();
+    std::erase_if(recentPaths_, [&](const FoundPath& p) {
+      return now - p.time > kRecentSeconds || p.list == &corners;
+    });
+    if (recentPaths_.size() >= kRecentPaths) recentPaths_.erase(recentPaths_.begin());
+    recentPaths_.push_back({corners, now, &corners});
+  }
+  querySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return found;
 }
 
 void NavigationMesh::Save(const std::string& path) const {

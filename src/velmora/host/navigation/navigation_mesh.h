@@ -43,6 +43,25 @@ class NavigationMesh : public WorldService {
   void Save(const std::string& path) const;
   void Load(const std::string& path);
 
+  // For the debug views: wall-clock seconds spent building and finding paths since the service was
+  // made, and the paths being followed: the last one found into each caller's corner list (a
+  // newer path into the same list replaces it), for kRecentSeconds of game time, kRecentPaths at
+  // most.
+  double QuerySeconds() const { return querySeconds_; }
+  struct FoundPath {
+    std::vector<Vector3> corners;
+    double time = 0;             // game time it was found at
+    const void* list = nullptr;  // the caller's list it was found into
+  };
+  static constexpr size_t kRecentPaths = 64;
+  static constexpr double kRecentSeconds = 10;
+  const std::vector<FoundPath>& RecentPaths() const { return recentPaths_; }
+  // Paths are kept only while asked for (the view shows them): a frame otherwise allocates nothing.
+  void KeepRecentPaths(bool on) {
+    keepPaths_ = on;
+    if (!on) recentPaths_.clear();
+  }
+
   // The mesh's polygons as vertex lists (3 to 6 corners each), for drawing.
   size_t PolygonCount() const;
   void ForEachPolygon(const std::function<void(std::span<const Vector3>)>& visit) const;
@@ -57,6 +76,9 @@ class NavigationMesh : public WorldService {
   std::unique_ptr<detail::DetourMesh> mesh_;
   NavMeshBuildSettings settings_;
   bool dirty_ = false;
+  double querySeconds_ = 0;
+  std::vector<FoundPath> recentPaths_;
+  bool keepPaths_ = false;
 };
 
 }  // namespace Velmora

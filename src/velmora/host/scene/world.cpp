@@ -18,6 +18,8 @@ struct CurrentWorld {
 
 World* World::Current() { return g_current; }
 
+void World::MakeCurrent() { g_current = this; }
+
 World::World()
     : keepAlive_(std::make_unique<Scene>(*this, "KeepAlive", SceneKind::KeepAlive)),
       templates_(std::make_unique<Scene>(*this, "Templates", SceneKind::Templates)) {
@@ -230,6 +232,14 @@ void World::Step(float delta) {
   time_.unscaledTime_ += delta;
 
   ForEachService([](WorldService& s) { s.BeginFrame(); });
+  if (paused_ && !stepOnce_) {
+    time_.time_ -= frameDelta;
+    time_.frameDelta_ = time_.delta_ = 0;
+    ForEachService([](WorldService& s) { s.EndFrame(); });
+    ++time_.frameCount_;
+    return;
+  }
+  stepOnce_ = false;
   RunPendingStarts();
   RunPhysicsSteps();
   frameList_.ForEach([&](Component& c) { Guard(c, Hook::Frame, [&] { c.OnFrame(); }); });

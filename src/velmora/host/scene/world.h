@@ -1,6 +1,7 @@
 #pragma once
 // The world: loaded scenes, their entities and components, the frame loop, time, the random source
 // and the log. See docs/runtime.md for the contract a component can rely on.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,9 @@ class World {
 
   // The world whose frame or hook is running (or the last one made): for code without a component.
   static World* Current();
+  // Makes this the world static names answer for between frames again, after a tool made and
+  // dropped a scratch world of its own (checking files before a reload).
+  void MakeCurrent();
 
   // ---- Entities
   // A new active entity at the root of the active scene, or under `parent`.
@@ -103,6 +107,12 @@ class World {
 
   // ---- Frame
   void Step(float delta);
+  // Paused, a step takes in input and draws, but runs no hook, physics or animation, and game time
+  // stands still (frames are still counted, so recorded input goes on). StepOnce lets the next
+  // step run in full.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
+  void StepOnce() { stepOnce_ = true; }
   // Runs `step` now and then again after the number of scaled seconds it returns, until it returns
   // a negative number or its owner is gone (a scene change ends it).
   void StartRoutine(Component& owner, std::function<float()> step);
@@ -205,7 +215,12 @@ class World {
   void ForEachService(Stage&& stage) {
     // A service made during a stage joins after it, so the order vector never changes mid-loop.
     ++servicePasses_;
-    for (WorldService* s : serviceOrder_) stage(*s);
+    for (WorldService* s : serviceOrder_) {
+      const auto start = std::chrono::steady_clock::now();
+      stage(*s);
+      s->secondsSpent_ +=
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     if (--servicePasses_ == 0 && !newServices_.empty()) JoinNewServices();
   }
   void JoinNewServices();
@@ -217,6 +232,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;  // normal scenes, in load order
   std::unique_ptr<Scene> keepAlive_;
   std::unique_ptr<Scene> templates_;
+  bool paused_ = false, stepOnce_ = false;
   Scene* active_ = nullptr;
   Scene* buildTarget_ = nullptr;
   std::map<std::string, SceneSource> sources_;

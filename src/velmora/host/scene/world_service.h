@@ -13,6 +13,8 @@ class WorldService {
   WorldService& operator=(const WorldService&) = delete;
 
   World& GetWorld() const { return world_; }
+  // Wall-clock seconds spent in this service's frame stages since it was made (debug views).
+  double SecondsSpent() const { return secondsSpent_; }
 
   // Lower runs first within a stage.
   virtual int Priority() const { return 0; }
@@ -28,7 +30,9 @@ class WorldService {
   virtual void EndFrame() {}
 
  private:
+  friend class World;
   World& world_;
+  double secondsSpent_ = 0;
 };
 
 }  // namespace Velmora

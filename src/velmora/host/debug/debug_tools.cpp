@@ -1,0 +1,144 @@
+#include "velmora/host/debug/debug_tools.h"
+
+#include <cstdio>
+
+#include "velmora/host/camera/camera.h"
+#include "velmora/host/debug/world_views.h"
+#include "velmora/host/input/input.h"
+#include "velmora/host/navigation/navigation_mesh.h"
+#include "velmora/host/render/renderer.h"
+#include "velmora/host/scene/world.h"
+
+namespace Velmora {
+namespace {
+
+const Color kToolsPanel{0, 0, 0, 0.72f};
+const Color kToolsProblem{1, 0.45f, 0.4f, 1};
+const Color kToolsGood{0.5f, 1, 0.55f, 1};
+const Color kToolsPaused{1, 0.85f, 0.3f, 1};
+
+std::string Milliseconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%5.2f ms", seconds * 1000);
+  return text;
+}
+
+void DrawDebugTools(World& world, DrawList& list, int width, int height) {
+  if (auto* tools = world.FindService<DebugTools>(); tools && tools->Enabled())
+    tools->Draw(list, width, height);
+}
+
+// After the interface, so the views are never hidden under it.
+[[maybe_unused]] const bool kRegistered = (Renderer::AddOverlayPass(100, &DrawDebugTools), true);
+
+}  // namespace
+
+const char* const DebugTools::kHelpLine =
+    "F1 help  F2 stats  F4 physics  F5 reload  F6 inspector  F7 navigation  F8 pause  F9 step";
+
+DebugTools::DebugTools(World& world) : WorldService(world) {}
+
+void DebugTools::Enable(bool help) {
+  enabled_ = true;
+  showHelp = help;
+  GetWorld().GetService<DebugFrameEnd>();
+}
+
+void DebugFrameEnd::EndFrame() {
+  if (auto* tools = GetWorld().FindService<DebugTools>(); tools && tools->showStats)
+    tools->Stats().MarkEnd();
+}
+
+void DebugTools::BeginFrame() {
+  if (!enabled_) return;
+  World& world = GetWorld();
+  if (showStats) stats_.Sample(world);
+  const Input* input = world.FindService<Input>();
+  if (!input) return;
+  // Typing a value into the inspector takes every key but the function keys.
+  if (input->GetKeyDown(kHelpKey)) showHelp = !showHelp;
+  if (input->GetKeyDown(kStatsKey)) {
+    showStats = !showStats;
+    stats_ = FrameStats();
+  }
+  if (input->GetKeyDown(kPhysicsKey)) showPhysics = !showPhysics;
+  if (input->GetKeyDown(kNavigationKey)) {
+    showNavigation = !showNavigation;
+    world.GetService<NavigationMesh>().KeepRecentPaths(showNavigation);
+  }
+  if (input->GetKeyDown(kReloadKey)) reloadRequested_ = true;
+  if (input->GetKeyDown(kInspectorKey)) showInspector = !showInspector;
+  if (input->GetKeyDown(kPauseKey)) world.SetPaused(!world.Paused());
+  if (input->GetKeyDown(kStepKey) && world.Paused()) world.StepOnce();
+  if (showInspector) inspector_.HandleKeys(world, *input);
+}
+
+bool DebugTools::TakeReloadRequest() {
+  const bool requested = reloadRequested_;
+  reloadRequested_ = false;
+  return requested;
+}
+
+void DebugTools::SetMessages(std::vector<std::string> lines, bool problems, double seconds) {
+  messages_ = std::move(lines);
+  messagesAreProblems_ = problems;
+  messagesUntil_ = seconds > 0 ? GetWorld().GetTime().UnscaledTimeSinceStart() + seconds : 0;
+}
+
+void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
+  const FrameSplit& f = stats_.Average();
+  char rate[64];
+  std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame", stats_.FramesPerSecond(),
+                Milliseconds(f.frame).c_str());
+  const std::string lines[] = {
+      rate,
+      "gameplay   " + Milliseconds(f.gameplay),
+      "physics    " + Milliseconds(f.physics),
+      "navigation " + Milliseconds(f.navigation),
+      "drawing    " + Milliseconds(f.drawing),
+      "entities " + std::to_string(stats_.Entities()) + ", components " +
+          std::to_string(stats_.Components()),
+  };
+  const float line = static_cast<float>(paint.LineHeight());
+  paint.Panel(6, top, 330, line * 6 + 8, kToolsPanel);
+  for (int i = 0; i < 6; ++i) paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
+  top += line * 6 + 14;
+}
+
+void DebugTools::Draw(DrawList& list, int width, int height) {
+  World& world = GetWorld();
+  OverlayPainter paint(list, text_, width, height, Camera::Main(world));
+  if (showNavigation) DrawNavigation(world, paint);
+  if (showPhysics) DrawPhysicsVolumes(world, paint);
+  float top = 6;
+  if (showStats) DrawStats(paint, top);
+  paint.SetTop(top - 6);
+  if (showInspector) inspector_.Draw(world, paint);
+  const float line = static_cast<float>(paint.LineHeight());
+  if (messagesUntil_ > 0 && world.GetTime().UnscaledTimeSinceStart() > messagesUntil_) {
+    messages_.clear();
+    messagesUntil_ = 0;
+  }
+  if (!messages_.empty()) {
+    const size_t shown = std::min<size_t>(messages_.size(), 12);
+    const float panelTop = static_cast<float>(height) - line * static_cast<float>(shown + 2) - 8;
+    paint.Panel(6, panelTop, static_cast<float>(width) - 12, line * static_cast<float>(shown) + 8,
+                kToolsPanel);
+    for (size_t i = 0; i < shown; ++i) {
+      paint.Text(12, panelTop + 4 + line * static_cast<float>(i), messages_[i],
+                 messagesAreProblems_ ? kToolsProblem : kToolsGood);
+    }
+  }
+  std::string status = world.Paused() ? "PAUSED (F8 go on, F9 one frame)" : "";
+  if (showHelp || !status.empty()) {
+    const std::string help = showHelp ? kHelpLine : "";
+    const std::string text = status.empty() ? help : help.empty() ? status : status + "   " + help;
+    paint.Panel(0, static_cast<float>(height) - line - 6, static_cast<float>(width), line + 6,
+                kToolsPanel);
+    paint.Text(8, static_cast<float>(height) - line - 3, text,
+               status.empty() ? Color::White() : kToolsPaused);
+  }
+  text_.EndFrame();
+}
+
+}  // namespace Velmora
