@@ -11,6 +11,7 @@
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/progression/game/game_manager.h"
+#include "velmora/progression/levels/level_manager.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
 
 namespace Velmora {
@@ -57,6 +58,7 @@ class MiniMapTest : public ::testing::Test {
   Testing::TempFolder storage;
   TestWorld t{1, 0.25f};
   GameManager& game = t.MakeWith<GameManager>("GameManager");
+  LevelManager& levels = t.MakeWith<LevelManager>("Levels");  // the minimap waits for it
   Handle<Entity> heroEntity;
   Handle<Component> heroComponent;
 };
@@ -126,6 +128,7 @@ TEST_F(MiniMapTest, ExploredCellsGoThroughTheSaveFileAndComeBackInTheNextGame) {
 
   TestWorld next{1, 0.25f};
   next.MakeWith<GameManager>("GameManager");
+  next.MakeWith<LevelManager>("Levels");
   auto& again = next.MakeWith<MiniMapManager>("MiniMap");
   again._dataPath = "MiniMap";
   again._MaskRenderer = Handle<SpriteRenderer>(next.MakeWith<SpriteRenderer>("Mask"));
@@ -171,6 +174,7 @@ TEST_F(MiniMapTest, ADamagedSectionIsLoggedDroppedAndStartedFromNothing) {
     SCOPED_TRACE(section);
     TestWorld fresh{1, 0.25f};
     auto& manager = fresh.MakeWith<GameManager>("GameManager");
+    fresh.MakeWith<LevelManager>("Levels");
     manager._Data.SetExtraData("MiniMap", section);
     auto& map = fresh.MakeWith<MiniMapManager>("MiniMap");
     map._dataPath = "MiniMap";
@@ -200,7 +204,7 @@ TEST_F(MiniMapTest, AMissingMaskRendererFaultsEachFrameButJoinsTheSaveOnlyOnce) 
   t.Step(3);
   EXPECT_FALSE(map._init);
   EXPECT_EQ(t.Faults().size(), 3u);
-  EXPECT_EQ(game._BeforSave.Count(), 1u);
+  EXPECT_EQ(game._BeforSave.Count(), 2u);  // the level manager's and the minimap's
   EXPECT_EQ(Saved(), R"({"_Points":[]})");
 }
 

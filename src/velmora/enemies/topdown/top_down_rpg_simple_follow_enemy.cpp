@@ -32,7 +32,9 @@ void FollowEnemy::Describe(TypeBuilder<FollowEnemy>& t) {
 void FollowEnemy::AfterEnabled() {
   Enemy::AfterEnabled();
   _machine.CurrentState = &_Idle;
-  // Added again at every enable; they only assign a state, so the repeats do no harm.
+  // Once: a pooled enemy is enabled again at every reuse.
+  if (_listening) return;
+  _listening = true;
   OnDamageAction.Add([this] { Flinch(); }, this);
   OnDieAction.Add([this] { Fall(); }, this);
 }

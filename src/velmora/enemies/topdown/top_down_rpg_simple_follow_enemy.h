@@ -77,6 +77,8 @@ class TopDownRPGSimpleFollowEnemy : public Enemy {
   void OnBecameInvisible() override;
 
  private:
+  bool _listening = false;  // its own damage and death callbacks, joined once
+
   void Flinch();
   void Fall();
   // A chase or an attack is due from idling (or at the end of an attack cycle).

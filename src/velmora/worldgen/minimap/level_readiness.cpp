@@ -1,8 +1,9 @@
 #include "velmora/worldgen/minimap/level_readiness.h"
 
+#include "velmora/progression/levels/level_manager.h"
+
 namespace Velmora {
 
-// The one place to ask the levels manager's _Instance and its _init once it exists.
-bool LevelsReady() { return true; }
+bool LevelsReady() { return LevelManager::Ready() != nullptr; }
 
 }  // namespace Velmora

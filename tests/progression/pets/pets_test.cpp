@@ -1,0 +1,148 @@
+// Pets and characters: fresh and saved choices, a locked choice falling back to the first entry
+// when the screen closes or the game loads, damaged unlock lists, the shown child, and the pet
+// following the hero at its distances.
+#include <gtest/gtest.h>
+
+#include "combat/character_maker.h"
+#include "host/storage/temp_folder.h"
+#include "velmora/combat/character/player.h"
+#include "velmora/host/testing/test_world.h"
+#include "velmora/host/ui/button.h"
+#include "velmora/progression/game/game_manager.h"
+#include "velmora/progression/pets/character_manager.h"
+#include "velmora/progression/pets/character_manager_ui.h"
+#include "velmora/progression/pets/pet.h"
+#include "velmora/progression/pets/pet_manager.h"
+#include "velmora/progression/pets/pet_manager_ui.h"
+
+namespace Velmora {
+namespace {
+
+using Testing::TestWorld;
+
+class PetsTest : public ::testing::Test {
+ protected:
+  PetManager& MakePets(const std::string& section = "") {
+    if (!section.empty()) game._Data.SetExtraData("PetManager", section);
+    auto& pets = t.MakeWith<PetManager>("Pets");
+    t.Step();
+    return pets;
+  }
+  PetManagerUi& MakeScreen() {
+    Entity& e = t.Make("PetScreen");
+    e.SetActive(false);
+    auto& screen = e.AddComponent<PetManagerUi>();
+    Entity& parent = t.Make("Buttons", &e);
+    for (int i = 0; i < 4; ++i) t.MakeWith<Button>("Pet" + std::to_string(i), &parent);
+    screen._PetsParent = parent;
+    screen._BuyButton = t.Make("Buy", &e);
+    e.SetActive(true);
+    return screen;
+  }
+  Button& PetButton(PetManagerUi& screen, int i) {
+    return *screen._PetsParent->Child(i).GetComponent<Button>();
+  }
+
+  Testing::TempFolder storage;
+  TestWorld t{1, 0.25f};
+  GameManager& game = t.MakeWith<GameManager>("GameManager");
+};
+
+TEST_F(PetsTest, AFreshRecordUnlocksTheFirstOfElevenAndChoosesIt) {
+  PetManager& pets = MakePets();
+  ASSERT_TRUE(pets._init);
+  EXPECT_EQ(pets.PetsData._CurrentPetIndex, 0);
+  ASSERT_EQ(pets.PetsData._PetsUnlock.size(), 11u);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(bool(pets.PetsData._PetsUnlock[i]), i == 0) << i;
+  game._BeforSave.Invoke();
+  EXPECT_EQ(
+      game._Data.GetExtraData("PetManager"),
+      R"({"_CurrentPetIndex":0,"_PetsUnlock":[true,false,false,false,false,false,false,false,false,false,false]})");
+}
+
+TEST_F(PetsTest, ALockedChoiceShowsTheUnlockButtonAndFallsBackWhenTheScreenCloses) {
+  PetManager& pets = MakePets();
+  PetManagerUi& screen = MakeScreen();
+  t.Step();
+  EXPECT_FALSE(PetButton(screen, 0).interactable);
+  PetButton(screen, 3).Click();
+  t.Step();
+  EXPECT_EQ(pets.PetsData._CurrentPetIndex, 3);
+  EXPECT_TRUE(screen._BuyButton->ActiveSelf());
+  EXPECT_FALSE(PetButton(screen, 3).interactable);
+  EXPECT_TRUE(PetButton(screen, 0).interactable);
+  screen.GetEntity().SetActive(false);
+  EXPECT_EQ(pets.PetsData._CurrentPetIndex, 0);
+
+  screen.GetEntity().SetActive(true);
+  PetButton(screen, 3).Click();
+  screen.UnlockPet(3);
+  EXPECT_FALSE(screen._BuyButton->ActiveSelf());
+  screen.GetEntity().SetActive(false);
+  EXPECT_EQ(pets.PetsData._CurrentPetIndex, 3);
+  screen.UnlockPet(40);  // no such pet: logged, nothing changes
+  EXPECT_EQ(pets.PetsData._PetsUnlock.size(), 11u);
+}
+
+TEST_F(PetsTest, SavedChoicesAreCheckedWhenTheyAreRead) {
+  struct Case {
+    const char* section;
+    int choice;
+    size_t unlocks;
+  };
+  for (const Case& c : {Case{R"({"_CurrentPetIndex":2,"_PetsUnlock":[true,false,true]})", 2, 11},
+                        Case{R"({"_CurrentPetIndex":1,"_PetsUnlock":[true,false,true]})", 0, 11},
+                        Case{R"({"_CurrentPetIndex":30,"_PetsUnlock":[true]})", 0, 11},
+                        Case{R"({"_CurrentPetIndex":-1,"_PetsUnlock":[]})", 0, 11},
+                        Case{R"({"_CurrentPetIndex":"two"})", 0, 11}}) {
+    SCOPED_TRACE(c.section);
+    TestWorld w{1, 0.25f};
+    auto& g = w.MakeWith<GameManager>("GameManager");
+    g._Data.SetExtraData("PetManager", c.section);
+    auto& pets = w.MakeWith<PetManager>("Pets");
+    w.Step();
+    ASSERT_TRUE(pets._init);
+    EXPECT_EQ(pets.PetsData._CurrentPetIndex, c.choice);
+    EXPECT_EQ(pets.PetsData._PetsUnlock.size(), c.unlocks);
+    EXPECT_TRUE(w.Faults().empty());
+  }
+}
+
+TEST_F(PetsTest, TheCharacterSideKeepsItsOwnSectionAndShowsTheChosenModel) {
+  game._Data.SetExtraData("CharacterManager",
+                          R"({"_CurrentCharacterIndex":1,"_CharactersUnlock":[true,true]})");
+  auto& characters = t.MakeWith<CharacterManager>("Characters");
+  auto& shown = t.MakeWith<ActiveChildObjectByCurrentCharacterIndex>("Models");
+  for (const char* name : {"Knight", "Lisa", "Elder"}) t.Make(name, &shown.GetEntity());
+  t.Step(2);
+  EXPECT_EQ(characters._CharacterData._CurrentCharacterIndex, 1);
+  EXPECT_FALSE(shown.GetEntity().Child(0).ActiveSelf());
+  EXPECT_TRUE(shown.GetEntity().Child(1).ActiveSelf());
+  characters._CharacterData._CurrentCharacterIndex = 2;
+  t.Step();
+  EXPECT_TRUE(shown.GetEntity().Child(2).ActiveSelf());
+  game._BeforSave.Invoke();
+  EXPECT_NE(game._Data.GetExtraData("CharacterManager").find("\"_CurrentCharacterIndex\":2"),
+            std::string::npos);
+  EXPECT_EQ(game._Data.GetExtraData("PetManager"), "");
+}
+
+TEST_F(PetsTest, ThePetTravelsBeyondTenStopsWithinNineAndJumpsBeyondForty) {
+  Player& hero = Testing::MakeCharacter<Player>(t, "Hero", 100);
+  game._Player = hero;
+  auto& pet = t.MakeWith<Pet>("Pet");
+  pet.GetTransform().SetPosition({12, 0, 0});
+  t.StepSeconds(1.25f);
+  EXPECT_NEAR(pet.Distance(), 12, 0.5f);
+  EXPECT_TRUE(pet.Travelling());
+  pet.GetTransform().SetPosition({8, 0, 0});
+  t.StepSeconds(1.25f);
+  EXPECT_FALSE(pet.Travelling());
+  pet.GetTransform().SetPosition({45, 0, 0});
+  t.StepSeconds(1.25f);
+  EXPECT_FALSE(pet.Travelling());
+  EXPECT_EQ(pet.GetTransform().Position(), Vector3(0, 0, 5));
+}
+
+}  // namespace
+}  // namespace Velmora
