@@ -1,8 +1,9 @@
 #include "velmora/worldgen/rooms/camera_rig_presence.h"
 
+#include "velmora/movement/cameras/top_down_camera_follower_manager.h"
+
 namespace Velmora {
 
-// The one place to ask the rig's _Instance once it exists.
-bool TopDownCameraRigPresent() { return false; }
+bool TopDownCameraRigPresent() { return static_cast<bool>(TopDownCameraFollowerManager::_Instance); }
 
 }  // namespace Velmora
