@@ -31,7 +31,7 @@
 #include "velmora/host/scene/world.h"
 #include "velmora/host/storage/storage.h"
 #include "velmora/movement/path/path2d.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/samples/td/tower_defense_range2d.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace VelmoraBench {
 

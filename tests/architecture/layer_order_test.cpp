@@ -13,13 +13,14 @@ const std::filesystem::path kSource = VELMORA_SOURCE_DIR;
 
 LayerOrder TheOrder() { return ReadLayerOrder(kSource / "docs/architecture.md"); }
 
-TEST(LayerOrder, TheDocumentedOrderStartsWithTheHostAndKeepsTheSpineBelowProgression) {
+TEST(LayerOrder, TheDocumentedOrderStartsWithTheHostAndIsOneLayerPerTopFolder) {
   const LayerOrder order = TheOrder();
   ASSERT_GE(order.size(), 10u);
   EXPECT_EQ(order.front(), "host/");
   EXPECT_EQ(order[1], "core/");
-  // The longest folder wins: the game manager sits low, the other progression managers high.
-  EXPECT_LT(LayerOf(order, "progression/game/game_manager.h"), LayerOf(order, "combat/x.h"));
+  // Top-level folders only, so the folders themselves can never include each other in a circle.
+  for (const std::string& layer : order) EXPECT_EQ(layer.find('/'), layer.size() - 1) << layer;
+  EXPECT_LT(LayerOf(order, "core/game/game_manager.h"), LayerOf(order, "combat/x.h"));
   EXPECT_GT(LayerOf(order, "progression/inventory/x.h"), LayerOf(order, "enemies/x.h"));
   EXPECT_EQ(LayerOf(order, "nowhere/x.h"), -1);
 }

@@ -20,7 +20,7 @@
 #include "velmora/host/ui/canvas.h"
 #include "velmora/host/ui/text.h"
 #include "velmora/movement/shake/camera_shake.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora::Testing {
 

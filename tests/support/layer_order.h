@@ -7,7 +7,7 @@
 
 namespace Velmora::Testing {
 
-// Layer folders relative to src/velmora ("host/", "progression/game/"), lowest first.
+// Layer folders relative to src/velmora ("host/", "core/"), lowest first.
 using LayerOrder = std::vector<std::string>;
 
 // Reads the table between the "layer-order: begin" and "layer-order: end" markers of the doc.

@@ -7,7 +7,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/button.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

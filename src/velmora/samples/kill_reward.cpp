@@ -2,7 +2,7 @@
 
 #include "velmora/core/events/character_signals.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/screens/player_hud.h"
 
 namespace Velmora {

@@ -1,7 +1,7 @@
 #include "velmora/samples/skill_slot_unlocks.h"
 
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/skills/easy_skill_manager.h"
 #include "velmora/progression/skillslots/skill_manager.h"
 

@@ -9,7 +9,7 @@
 #include "velmora/combat/character/player.h"
 #include "velmora/enemies/topdown2d/topdown_simple_enemy_2d.h"
 #include "velmora/host/render/sprite.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

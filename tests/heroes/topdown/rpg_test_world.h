@@ -16,7 +16,7 @@
 #include "velmora/host/animation/animator.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora::Testing {
 

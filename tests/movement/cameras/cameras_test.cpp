@@ -11,7 +11,7 @@
 #include "velmora/movement/cameras/game_screen_state.h"
 #include "velmora/movement/cameras/room_trigger.h"
 #include "velmora/movement/cameras/top_down_camera_follower_manager.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

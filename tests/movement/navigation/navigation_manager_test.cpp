@@ -8,7 +8,7 @@
 #include "velmora/host/render/line_renderer.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/movement/navigation/set_navigation_manager_target.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

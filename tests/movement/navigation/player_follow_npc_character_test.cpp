@@ -11,7 +11,7 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

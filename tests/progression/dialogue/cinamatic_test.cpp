@@ -9,7 +9,7 @@
 #include "velmora/host/ui/text.h"
 #include "velmora/progression/dialogue/cinamatic_box_trigger.h"
 #include "velmora/progression/dialogue/cinamatic_manager_ui.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/screens/game_manager_ui.h"
 #include "velmora/ui/windows/window_manager_ui.h"
 

@@ -12,7 +12,7 @@
 #include "velmora/core/save/save_load.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

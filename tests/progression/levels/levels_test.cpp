@@ -10,7 +10,7 @@
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/button.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/levels/level_choice.h"
 #include "velmora/progression/levels/level_completion.h"
 #include "velmora/progression/levels/level_dore.h"

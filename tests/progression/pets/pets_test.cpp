@@ -8,7 +8,7 @@
 #include "velmora/combat/character/player.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/button.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/pets/character_manager.h"
 #include "velmora/progression/pets/character_manager_ui.h"
 #include "velmora/progression/pets/pet.h"

@@ -10,7 +10,7 @@
 #include "velmora/host/ui/button.h"
 #include "velmora/host/ui/image.h"
 #include "velmora/host/ui/text.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/levels/reward_manager.h"
 #include "velmora/progression/quests/quest_agent.h"
 #include "velmora/progression/quests/quest_manager.h"

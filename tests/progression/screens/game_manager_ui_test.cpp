@@ -11,7 +11,7 @@
 #include "velmora/combat/character/player.h"
 #include "velmora/combat/effects/vfx_manager.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/screens/game_manager_ui.h"
 
 namespace Velmora {

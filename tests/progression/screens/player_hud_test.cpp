@@ -10,7 +10,7 @@
 #include "velmora/combat/effects/vfx_manager.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/screens/player_hud.h"
 
 namespace Velmora {

@@ -25,7 +25,7 @@
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/game_manager_data.h"
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/worldgen/grid/dungeon_generator_3d.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
 #include "velmora/worldgen/road/road_dungeon_genarator.h"

@@ -25,7 +25,7 @@
 #include "velmora/host/screen/screen.h"
 #include "velmora/host/ui/image.h"
 #include "velmora/host/ui/rect_transform.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/ui/fade/fade_in.h"
 
 namespace Velmora {

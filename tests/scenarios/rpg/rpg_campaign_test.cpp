@@ -14,7 +14,7 @@
 
 #include "host/storage/temp_folder.h"
 #include "velmora/host/files/record_json.h"
-#include "velmora/progression/game/game_manager_data.h"
+#include "velmora/core/game/game_manager_data.h"
 
 namespace Velmora {
 namespace {

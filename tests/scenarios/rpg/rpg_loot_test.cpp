@@ -17,7 +17,7 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/game_manager_data.h"
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/progression/inventory/inventory_manager.h"
 
 namespace Velmora {

@@ -14,7 +14,7 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/movement/cameras/top_down_camera_follower_manager.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

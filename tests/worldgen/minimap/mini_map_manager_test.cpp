@@ -10,7 +10,7 @@
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/levels/level_manager.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
 

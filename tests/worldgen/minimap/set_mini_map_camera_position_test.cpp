@@ -5,7 +5,7 @@
 #include "host/storage/temp_folder.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/worldgen/minimap/set_mini_map_camera_position.h"
 
 namespace Velmora {

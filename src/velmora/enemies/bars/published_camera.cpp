@@ -1,6 +1,6 @@
 #include "velmora/enemies/bars/published_camera.h"
 
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #include "velmora/enemies/boss/set_boss.h"
 
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

@@ -8,7 +8,7 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

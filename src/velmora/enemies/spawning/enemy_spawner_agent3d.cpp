@@ -4,7 +4,7 @@
 
 #include "velmora/enemies/spawning/enemy_manager.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

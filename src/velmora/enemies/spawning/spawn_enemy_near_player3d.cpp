@@ -7,7 +7,7 @@
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

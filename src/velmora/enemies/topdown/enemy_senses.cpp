@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "velmora/host/math/vector_math.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

@@ -5,7 +5,7 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

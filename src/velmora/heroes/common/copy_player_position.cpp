@@ -1,7 +1,7 @@
 #include "velmora/heroes/common/copy_player_position.h"
 
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

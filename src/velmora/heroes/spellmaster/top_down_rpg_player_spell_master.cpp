@@ -12,7 +12,7 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/input/hub/easy_input_manager.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

@@ -11,7 +11,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/input/hub/easy_input_manager.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/ui/widgets/ui_gun_bullets_count_show.h"
 #include "velmora/ui/windows/window_manager_ui.h"
 

@@ -9,7 +9,7 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/movement/cameras/game_screen_state.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

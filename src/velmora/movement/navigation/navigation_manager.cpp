@@ -4,7 +4,7 @@
 #include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

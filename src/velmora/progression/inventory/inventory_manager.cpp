@@ -10,7 +10,7 @@
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/inventory/inventory_pick_up_item_ui.h"
 
 namespace Velmora {

@@ -3,7 +3,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 #include "velmora/progression/levels/level_manager.h"
 #include "velmora/ui/fade/fade_in.h"
 #include "velmora/ui/windows/window_manager_ui.h"

@@ -9,7 +9,7 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/transform.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 #include "velmora/ui/fade/fade_in.h"
 
 namespace Velmora {

@@ -4,7 +4,7 @@
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/transform.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

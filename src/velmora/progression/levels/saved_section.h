@@ -8,7 +8,7 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
 #include "velmora/host/files/record_json.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

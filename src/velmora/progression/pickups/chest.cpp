@@ -2,7 +2,7 @@
 
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 #include "velmora/progression/pickups/chest_item_maker.h"
 
 namespace Velmora {

@@ -8,7 +8,7 @@
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

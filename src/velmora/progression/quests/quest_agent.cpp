@@ -5,7 +5,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/transform.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 #include "velmora/progression/quests/quest_manager.h"
 #include "velmora/progression/quests/quest_manager_ui.h"
 #include "velmora/progression/screens/game_manager_ui.h"

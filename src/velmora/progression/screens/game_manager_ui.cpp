@@ -3,7 +3,7 @@
 #include "velmora/combat/character/base_character.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 

@@ -9,8 +9,8 @@
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/current_hero.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/worldgen/minimap/level_readiness.h"
 
 namespace Velmora {

@@ -1,7 +1,7 @@
 #include "velmora/worldgen/minimap/set_mini_map_camera_position.h"
 
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/progression/game/current_hero.h"
+#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 

@@ -7,7 +7,7 @@
 #include "velmora/host/events/callback.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/world_instance.h"
-#include "velmora/progression/game/game_manager_data.h"
+#include "velmora/core/game/game_manager_data.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/core/save/load_or_set_aside.h"

@@ -12,13 +12,13 @@
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {
 
 // The files beside "<name>.json": where a damaged file was set aside.
-std::vector<std::string> Aside(const Testing::TempFolder& folder, const std::string& name) {
+std::vector<std::string> AsideFiles(const Testing::TempFolder& folder, const std::string& name) {
   std::vector<std::string> out;
   for (const std::string& file : folder.Names()) {
     if (file != name + ".json") out.push_back(folder / file);
@@ -164,7 +164,7 @@ TEST_F(GameManagerTest, ASaveFileThatCannotBeReadIsKeptAsideAndNeverOverwritten)
     EXPECT_TRUE(world.LogContains("GameData")) << damaged.substr(0, 40);
     world.Step(41);
     EXPECT_EQ(TempFolder::Read(own / "GameData.json"), kFreshRecord);
-    const auto aside = Aside(own, "GameData");
+    const auto aside = AsideFiles(own, "GameData");
     ASSERT_EQ(aside.size(), 1u) << damaged.substr(0, 40);
     EXPECT_EQ(TempFolder::Read(aside[0]), damaged);
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "velmora/progression/game/extra_data_class.h"
+#include "velmora/core/game/extra_data_class.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "velmora/progression/game/game_manager_data.h"
+#include "velmora/core/game/game_manager_data.h"
 
 namespace Velmora {
 

@@ -2,7 +2,7 @@
 // The hero as the game manager publishes it: enemies, spawners, companions and the way display
 // find it here. Null while there is no game manager or no live hero.
 #include "velmora/host/scene/entity.h"
-#include "velmora/progression/game/game_manager.h"
+#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
