@@ -120,10 +120,13 @@ void SoftwareCanvas::Finish() {
   if (!impl_->renderer) return;
   SDL_RenderFlush(impl_->renderer);
   // Blending leaves the image's own alpha a little below opaque here and there; a frame is opaque.
+  // Whole pixels at a time, which the compiler turns into wide stores.
   SDL_Surface* s = impl_->surface;
+  const uint32_t opaque = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
-    uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                            static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= opaque;
   }
   ++impl_->frame;
   for (auto it = impl_->textures.begin(); it != impl_->textures.end();) {
