@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -244,19 +246,34 @@ void ThroughTheSoftwareRenderer(benchmark::State& state) {
 }
 BENCHMARK(ThroughTheSoftwareRenderer)->Iterations(kFrameIterations)->Unit(benchmark::kMillisecond);
 
-// The same triangle list through SDL's software renderer on a surface of the frame's size: the
-// vertices already in SDL's format (rows counted from the top), a texture per batch made once,
-// one SDL_RenderGeometry call per batch, flushed into the surface.
+// The same triangle list through SDL's software renderer on a surface of the frame's size, the
+// fastest way SDL offers: the vertices already in SDL's format (rows counted from the top), a
+// texture per batch made once, and one SDL_RenderGeometry call per batch, or per run of plain
+// triangles that blend or that do not (opaque corners near the frame, which SDL draws the same
+// unblended), worked out beforehand.
 class RawSdl {
+  static constexpr float kNear = 8192;
+
+  // As the canvas does: a triangle with one texture coordinate at all corners samples the middle
+  // of that texel (SDL reads past the picture at exactly 1).
+  static void KeepInsideTexture(SDL_Vertex* corners, int width, int height) {
+    const SDL_FPoint uv = corners[0].tex_coord;
+    for (int k = 1; k < 3; ++k) {
+      if (corners[k].tex_coord.x != uv.x || corners[k].tex_coord.y != uv.y) return;
+    }
+    auto inside = [](float c, int size) {
+      const float n = static_cast<float>(size);
+      return (std::clamp(std::floor(c * n), 0.f, n - 1) + 0.5f) / n;
+    };
+    for (int k = 0; k < 3; ++k) corners[k].tex_coord = {inside(uv.x, width), inside(uv.y, height)};
+  }
+
  public:
   explicit RawSdl(const DrawList& list) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const std::vector<DrawVertex>& in = list.Vertices();
-    vertices_.reserve(in.size());
-    for (const DrawVertex& v : in) {
+    for (const DrawVertex& v : list.Vertices()) {
       vertices_.push_back(
           {{v.position.x, kHeight - v.position.y},
            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
@@ -276,7 +293,20 @@ class RawSdl {
         }
         texture = it->second;
       }
-      batches_.push_back({texture, static_cast<int>(b.first), static_cast<int>(b.count)});
+      for (size_t t = b.first; t < b.first + b.count; t += 3) {
+        if (texture) KeepInsideTexture(&vertices_[t], b.texture->Width(), b.texture->Height());
+        bool opaque = !texture;
+        for (size_t k = t; k < t + 3; ++k) {
+          const SDL_Vertex& v = vertices_[k];
+          opaque = opaque && v.color.a == 255 && std::abs(v.position.x) <= kNear &&
+                   std::abs(v.position.y) <= kNear;
+        }
+        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (runs_.empty() || runs_.back().texture != texture || runs_.back().mode != mode) {
+          runs_.push_back({texture, mode, static_cast<int>(t), 0});
+        }
+        runs_.back().count += 3;
+      }
     }
   }
   ~RawSdl() {
@@ -290,22 +320,23 @@ class RawSdl {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Batch& b : batches_) {
-      SDL_RenderGeometry(renderer_, b.texture, vertices_.data() + b.first, b.count, nullptr, 0);
+    for (const Run& r : runs_) {
+      if (!r.texture) SDL_SetRenderDrawBlendMode(renderer_, r.mode);
+      SDL_RenderGeometry(renderer_, r.texture, vertices_.data() + r.first, r.count, nullptr, 0);
     }
     SDL_RenderFlush(renderer_);
   }
 
  private:
-  struct Batch {
+  struct Run {
     SDL_Texture* texture;
+    SDL_BlendMode mode;
     int first, count;
   };
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<Batch> batches_;
+  std::vector<Run> runs_;
   std::unordered_map<const Texture*, SDL_Texture*> textures_;
 };
 
