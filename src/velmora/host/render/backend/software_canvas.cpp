@@ -51,8 +51,8 @@ float InsideTexel(float coordinate, int size) {
   return (texel + 0.5f) / static_cast<float>(size);
 }
 
-void KeepInsideTexture(std::vector<SDL_Vertex>& corners, int width, int height) {
-  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+void KeepInsideTexture(SDL_Vertex* corners, size_t count, int width, int height) {
+  for (size_t i = 0; i + 2 < count; i += 3) {
     const SDL_FPoint uv = corners[i].tex_coord;
     if (corners[i + 1].tex_coord.x != uv.x || corners[i + 1].tex_coord.y != uv.y ||
         corners[i + 2].tex_coord.x != uv.x || corners[i + 2].tex_coord.y != uv.y) {
@@ -142,20 +142,21 @@ void SoftwareCanvas::Draw(const DrawList& list) {
   SDL_Renderer* renderer = impl_->renderer;
   const float height = static_cast<float>(impl_->surface->h);
   const auto& vertices = list.Vertices();
-  std::vector<SDL_Vertex>& scratch = impl_->scratch;
+  // The whole list in SDL's form at once: one buffer that grows only with the largest frame.
+  std::vector<SDL_Vertex>& all = impl_->scratch;
+  all.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const DrawVertex& v = vertices[i];
+    // SDL counts rows and texture rows from the top.
+    all[i] = {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
+  }
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* texture = batch.texture ? impl_->Upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;  // an empty texture shows nothing
-    scratch.resize(batch.count);
-    for (size_t i = 0; i < batch.count; ++i) {
-      const DrawVertex& v = vertices[batch.first + i];
-      // SDL counts rows and texture rows from the top.
-      scratch[i] = {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
-    }
+    SDL_Vertex* corners = all.data() + batch.first;
     if (texture) {
-      KeepInsideTexture(scratch, batch.texture->Width(), batch.texture->Height());
-      SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(batch.count), nullptr,
-                         0);
+      KeepInsideTexture(corners, batch.count, batch.texture->Width(), batch.texture->Height());
+      SDL_RenderGeometry(renderer, texture, corners, static_cast<int>(batch.count), nullptr, 0);
       continue;
     }
     // Opaque plain triangles come out the same without blending, and SDL draws them several
@@ -163,12 +164,12 @@ void SoftwareCanvas::Draw(const DrawList& list) {
     // of the others go in turn, keeping the order.
     const size_t triangles = batch.count / 3;
     for (size_t run = 0; run < triangles;) {
-      const bool opaque = DrawsSameUnblended(&scratch[run * 3]);
+      const bool opaque = DrawsSameUnblended(corners + run * 3);
       size_t end = run + 1;
-      while (end < triangles && DrawsSameUnblended(&scratch[end * 3]) == opaque) ++end;
+      while (end < triangles && DrawsSameUnblended(corners + end * 3) == opaque) ++end;
       SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(renderer, nullptr, scratch.data() + run * 3,
-                         static_cast<int>((end - run) * 3), nullptr, 0);
+      SDL_RenderGeometry(renderer, nullptr, corners + run * 3, static_cast<int>((end - run) * 3),
+                         nullptr, 0);
       run = end;
     }
   }
