@@ -227,11 +227,14 @@ def keys(*points):
 
 
 def ogre_controller():
-    """The ogre's states, names, clips, lengths and loops as its step loop plays them, the clips
-    moving Model/Body and its arms: Roar rears back with both arms up, Charge leans in at a
-    stomp, Slam lifts the club over its head and brings it down once, Walk sways home; Hit and
-    Die are there for whatever plays them (a flinch, a fall onto its back)."""
-    body, left, right = "Model/Body", "Model/Body/ArmL", "Model/Body/ArmR"
+    """The ogre's states. Its steps keep their names, clips, lengths and loops on the base layer,
+    the clips moving Model/Pose/Body and its arms: Roar rears back with both arms up, Charge
+    leans in at a stomp, Slam lifts the club over its head and brings it down once, Walk sways
+    home; Die falls onto its back (for a death that leaves the body: this ogre is switched off as
+    it dies). A reaction layer above rests until a hit plays its flinch, which rocks Model/Pose,
+    so the step below plays on through it."""
+    pose = "Model/Pose"
+    body, left, right = pose + "/Body", pose + "/Body/ArmL", pose + "/Body/ArmR"
     rest = -50      # the club arm held forward
     def curve(child, prop, *points):
         return {"_Child": child, "_Property": prop, "_Curve": keys(*points)}
@@ -259,26 +262,36 @@ def ogre_controller():
             curve(body, "position.y", (0, 0), (0.25, 0.06), (0.5, 0), (0.75, 0.06), (1, 0)),
             curve(left, "rotation.x", (0, 20), (0.5, -20), (1, 20)),
             curve(right, "rotation.x", (0, rest + 10), (0.5, rest - 10), (1, rest + 10))]),
-        ("Hit", "flinch", 0.4, False, [
-            curve(body, "rotation.x", (0, 0), (0.25, -18), (1, 0)),
-            curve(body, "scale.y", (0, 1), (0.25, 0.9), (1, 1)),
-            curve(left, "rotation.x", (0, 0), (0.25, -40), (1, 0))]),
         ("Die", "fall", 1.2, False, [
             curve(body, "rotation.x", (0, 0), (0.2, 12), (0.75, -90), (0.85, -82), (1, -90)),
             curve(body, "position.y", (0, 0), (0.75, 0.3), (1, 0.3)),
             curve(left, "rotation.x", (0, 0), (0.75, -170), (1, -170)),
             curve(right, "rotation.x", (0, rest), (0.75, -160), (1, -160))]),
     ]
-    layer = {"_States": [{"_Name": n, "_Clip": c, "_Length": length, "_Loop": loop,
-                          "_Curves": curves} for n, c, length, loop, curves in states]}
+    reactions = [
+        ("Rest", "rest", 1, True, []),
+        ("Hit", "flinch", 0.4, False, [
+            curve(pose, "rotation.x", (0, 0), (0.25, -14), (1, 0)),
+            curve(pose, "position.z", (0, 0), (0.25, -0.2), (1, 0)),
+            curve(pose, "scale.y", (0, 1), (0.25, 0.92), (1, 1))]),
+    ]
+    def layer(name, rows):
+        return {"_Name": name, "_States": [
+            {"_Name": n, "_Clip": c, "_Length": length, "_Loop": loop, "_Curves": curves}
+            for n, c, length, loop, curves in rows]}
+    layers = [layer("Steps", states), layer("Reaction", reactions)]
     with open(os.path.join(ROOT, "animation", "ogre.json"), "w") as f:
         f.write("// The ogre's steps: a roar, a charge at where the hero stood, a slam that plays"
-                " through once, and\n// the walk back to its place; a flinch and a fall besides."
-                " The clips move its body and arms.\n// Written by tools/make_models.py.\n")
-        f.write('{\n  "type": "AnimatorController",\n  "fields": {\n    "_Layers": [\n'
-                '      {\n        "_States": [\n')
-        f.write(",\n".join("          " + json.dumps(s) for s in layer["_States"]))
-        f.write("\n        ]\n      }\n    ]\n  }\n}\n")
+                " through once, and\n// the walk back to its place, and a fall; above them a flinch"
+                " at each hit. The clips move its\n// body and arms. Written by"
+                " tools/make_models.py.\n")
+        f.write('{\n  "type": "AnimatorController",\n  "fields": {\n    "_Layers": [\n')
+        f.write(",\n".join(
+            '      {\n        "_Name": %s,\n        "_States": [\n%s\n        ]\n      }' % (
+                json.dumps(l["_Name"]),
+                ",\n".join("          " + json.dumps(st) for st in l["_States"]))
+            for l in layers))
+        f.write("\n    ]\n  }\n}\n")
 
 
 def sword():
