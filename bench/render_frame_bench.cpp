@@ -9,8 +9,10 @@
 //   into a surface of the same size.
 //
 // Heap allocations the drawing thread makes per frame are reported beside the times (the counter
-// `allocs/frame`), so a change that makes drawing allocate shows up here; set
-// VELMORA_TRACE_ALLOCATIONS=1 to print where each one is made.
+// `allocs/frame`, every malloc counted, the libraries' too), so a change that makes drawing
+// allocate shows up here; set VELMORA_TRACE_ALLOCATIONS=1 to print where each one is made. Mesa
+// allocates on every draw call and SDL for every see-through plain triangle: the raw cases show
+// how much, and the renderer's own share is what it makes beyond them (nothing, in steady state).
 //
 // Iteration counts are fixed, so a smoke run with --benchmark_min_time=0.01 stays short.
 #include <SDL.h>
