@@ -3,7 +3,7 @@
 #
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
-#   games/*/title.png                   each sample's title screen (the rpg's with its cast idling)
+#   games/*/title.png                   each sample's title screen (with its cast idling, where it has one)
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
 #   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
@@ -51,22 +51,29 @@ shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --fr
 shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
   --frames 1960
 shot games/rpg/title.png games/rpg/scenes/title.json --frames 40
-for game in arena action drive dungeon; do
+for game in arena action drive dungeon platformer shooter spells td; do
   shot "games/$game/title.png" "games/$game/scenes/title.json" --frames 20
 done
 shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
-shot games/spells/screenshot.png games/spells --input games/spells/input/arena.input --frames 1060
-shot games/spells/talents.png games/spells --input games/spells/input/arena.input --frames 760
+# The samples start on their title screens; their recorded plays start in the game scene.
+shot games/spells/screenshot.png games/spells/scenes/arena.json \
+  --input games/spells/input/arena.input --frames 1060
+shot games/spells/talents.png games/spells/scenes/arena.json \
+  --input games/spells/input/arena.input --frames 760
 shot games/rpg/screenshot-ogre.png games/rpg --input games/rpg/input/ogre.input --frames 545
-shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
+shot games/arena/screenshot.png games/arena/scenes/arena.json \
+  --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
-shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/screenshot.png games/dungeon/scenes/road.json --seed 2 --frames 30
 shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
   --input games/dungeon/input/rooms.input --frames 250
-shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
-shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
+shot games/action/screenshot.png games/action/scenes/field.json \
+  --input games/action/input/field.input --frames 690
+shot games/drive/screenshot.png games/drive/scenes/track.json \
+  --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
-shot games/td/screenshot.png games/td --input games/td/input/hold.input --frames 2300
+shot games/td/screenshot.png games/td/scenes/field.json \
+  --input games/td/input/hold.input --frames 2300
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
 # keys of a view pressed near the end.
