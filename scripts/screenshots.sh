@@ -3,7 +3,7 @@
 #
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
-#   games/*/title.png                   each sample's title screen (with its cast idling, where it has one)
+#   games/*/title.png                   each sample's title screen, with its cast idling
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
 #   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
