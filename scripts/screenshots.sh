@@ -11,6 +11,7 @@
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
+#   games/td, platformer, shooter       the last wave held, the level at frame 590, the wave and the fall
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
 #   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
@@ -26,7 +27,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -74,6 +75,12 @@ shot games/drive/screenshot.png games/drive/scenes/track.json \
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
 shot games/td/screenshot.png games/td/scenes/field.json \
   --input games/td/input/hold.input --frames 2300
+shot games/platformer/screenshot.png games/platformer/scenes/level.json \
+  --input games/platformer/input/level.input --frames 590
+shot games/shooter/screenshot.png games/shooter/scenes/arena.json \
+  --input games/shooter/input/clear.input --frames 200
+shot games/shooter/failed.png games/shooter/scenes/arena.json \
+  --input games/shooter/input/die.input --frames 900
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
 # keys of a view pressed near the end.
