@@ -1,6 +1,7 @@
 // The arena, action, drive, dungeon, platformer, shooter, spells and td samples start on their
-// title screens. Each one's title.input taps Play and plays on a little: the game scene is entered,
-// nothing faults, and every run ends the same way, in the test's world and through the player alike.
+// title screens. Each one's title.input taps Play and plays on a little: the game scene is
+// entered, nothing faults, and every run ends the same way, in the test's world and through the
+// player alike.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
