@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
-managers, camera, ground, hero and screens), the story managers, the quest dialogue panel, the
+managers, camera, ground, hero and screens), the level scene the title's Play loads
+(scenes/levels.json), the story managers, the quest dialogue panel, the
 cinematic box and the reward panel (templates/story_*.json). Run from anywhere; the arena refers
 to the templates by name."""
 import json
@@ -179,7 +180,7 @@ def read_jsonc(path):
 def village():
     arena = read_jsonc("scenes/arena.json")["entities"]
     keep = {"GameManager", "PoolManager", "InventoryManager", "SoundManager", "VfxManager",
-            "EnemyManagerUi", "Screens", "Debug toggle", "Keyboard", "InputHub", "Main Camera",
+            "EnemyManagerUi", "Screens", "Debug toggle", "Keys", "InputHub", "Camera rig",
             "Sun", "Navigation", "Ground", "Hero", "Canvas"}
     entities = [e for e in arena if e.get("name") in keep]
     for e in entities:
@@ -187,7 +188,7 @@ def village():
             e["position"] = [12, 0, -3]
         if e["name"] == "Ground":
             for child in e.get("children", []):
-                if child.get("name") == "Arena":
+                if child.get("name") in ("Arena", "Hall"):
                     child["active"] = False
         if e["name"] == "Canvas":
             for child in e["children"]:
@@ -224,6 +225,20 @@ def village():
                              {"type": "MeshRenderer", "fields": {"material": "materials/heal_pad.json"}},
                              {"type": "ActiveEntityIfCurrentQuestIndex",
                               "fields": {"_QuestIndex": 2, "_State": 1}}]}]},
+        # The village's beacon, lit once the shrine in the arena has raised the level.
+        {"name": "Beacon", "position": [7, 0, 4],
+         "components": [{"type": "ActiveSelectedLevelObjecChild"}],
+         "children": [
+             {"name": "Unlit", "scale": [1.2, 0.4, 1.2],
+              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                             {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
+             {"name": "Lit", "active": False, "children": [
+                 {"name": "Base", "scale": [1.2, 0.4, 1.2],
+                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                                 {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
+                 {"name": "Flame", "position": [0, 0.7, 0], "scale": [0.6, 0.8, 0.6],
+                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                                 {"type": "MeshRenderer", "fields": {"material": "materials/coin.json"}}]}]}]},
         {"name": "Farmer", "position": [-12, 0, 5],
          "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
                         {"type": "MeshRenderer", "fields": {"material": "materials/chest.json"}},
@@ -246,6 +261,24 @@ def village():
           "// the gate on the right leads to the arena. The chosen pet follows the hero.", scene)
 
 
+def levels():
+    """The scene Play on the title loads: it reads the player record and goes on to the scene of
+    the saved level, so a campaign starts again where it stopped."""
+    scene = {"entities": [
+        {"name": "Main Camera", "tag": "MainCamera",
+         "components": [{"type": "Camera", "fields": {"_BackgroundColor": [0.1, 0.12, 0.16, 1]}}]},
+        {"name": "GameManager", "components": [{"type": "GameManager"}]},
+        {"template": "templates/story_managers.json"},
+        # Every level so far begins in the village (the last entry serves the later levels);
+        # the quest step, kept with the level, says what waits there.
+        {"name": "Current level",
+         "components": [{"type": "LoadCurrentLevelSceneFromList", "fields": {"_SceneList": ["W0"]}}]},
+    ]}
+    write("scenes/levels.json",
+          "// The campaign's way in from the title: loads the saved level's scene (the village).",
+          scene)
+
+
 write("templates/story_managers.json",
       "// The campaign's keep-alive managers: the quest chain, the level index, the reward queue,\n"
       "// the pet and character choices.", MANAGERS)
@@ -254,3 +287,4 @@ write("templates/story_cinematic_box.json",
 write("templates/story_pet_choice.json",
       "// The pet choice, top left of the play window; locked pets show Unlock.", PET_SCREEN)
 village()
+levels()
