@@ -183,6 +183,11 @@ def village():
             "EnemyManagerUi", "Screens", "Debug toggle", "Keys", "InputHub", "Camera rig",
             "Sun", "Navigation", "Ground", "Hero", "Canvas"}
     entities = [e for e in arena if e.get("name") in keep]
+    # A renamed or removed arena entity would leave the village without it (no camera: no
+    # conversation ever opens), so a missing one stops the tool.
+    missing = keep - {e["name"] for e in entities}
+    if missing:
+        raise SystemExit("make_story.py: scenes/arena.json has no " + ", ".join(sorted(missing)))
     for e in entities:
         if e["name"] == "Hero":
             e["position"] = [12, 0, -3]
