@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
 managers, camera, ground, hero and screens), the level scene the title's Play loads
-(scenes/levels.json), the story managers, the quest dialogue panel, the
-cinematic box and the reward panel (templates/story_*.json). Run from anywhere; the arena refers
-to the templates by name."""
+(scenes/levels.json), the story managers, the quest dialogue panel, the arena's quest panel, the
+cinematic box and the pet choice (templates/story_*.json). Run from anywhere; the arena refers to
+the templates by name."""
 import json
 import os
 import re
@@ -112,6 +112,20 @@ SIDE_PANEL = {"entity": {
          "components": [rect((24, 24), (-185, 0)), image((0.3, 0.9, 0.4, 1))]},
     ]}}
 
+# The arena's quest panel: the same side panel, whose operator also wants a dialogue panel; no
+# agent speaks in the arena, so that one stays hidden. The panel shows once the hunt is taken, so
+# the endless arena played on its own keeps a clear top.
+QUEST_SCREEN = {"entity": {
+    "name": "Quest screen holder",
+    "components": [{"type": "RectTransform", "fields": {
+        "size": [0, 0], "pivot": [0.5, 0.5], "anchored": True, "anchorMin": [0, 0],
+        "anchorMax": [1, 1], "anchoredPosition": [0, 0]}},
+        {"type": "ActiveEntityIfQuestStarted", "fields": {"_QuestIndex": 0,
+                                                          "_Object": "#questScreen"}}],
+    "children": [dict(SIDE_PANEL["entity"], id="questScreen", active=False,
+                      children=SIDE_PANEL["entity"]["children"] + [
+                          dict(QUEST_PANEL["entity"], active=False)])]}}
+
 CINEMATIC_BOX = {"entity": {
     "id": "box", "name": "Cinematic box",
     "components": [rect((1000, 160), (0, -250)), image(PANEL_COLOR, True),
@@ -196,6 +210,9 @@ def village():
                 if child.get("name") in ("Arena", "Hall"):
                     child["active"] = False
         if e["name"] == "Canvas":
+            # The village has its own quest panel, with the dialogue in the cinematic window.
+            e["children"] = [c for c in e["children"]
+                             if c.get("template") != "templates/story_quest_screen.json"]
             for child in e["children"]:
                 if child.get("id") == "cinematicWindow":
                     child["children"] = [QUEST_PANEL["entity"]]
@@ -287,6 +304,9 @@ def levels():
 write("templates/story_managers.json",
       "// The campaign's keep-alive managers: the quest chain, the level index, the reward queue,\n"
       "// the pet and character choices.", MANAGERS)
+write("templates/story_quest_screen.json",
+      "// The quest panel at the top of the arena: the current step's title and its mark.",
+      QUEST_SCREEN)
 write("templates/story_cinematic_box.json",
       "// The cinematic dialogue box, shown in the cinematic window.", CINEMATIC_BOX)
 write("templates/story_pet_choice.json",

@@ -67,6 +67,13 @@ std::string SpeakerShown() {
   return speaker ? speaker->text : "";
 }
 
+// The quest panel's title: the step under way, or the one just done.
+std::string QuestTitleShown() {
+  const QuestManagerUi* panel = QuestManagerUi::_Instance.TryGet();
+  const Text* title = panel ? panel->_QuestTitleText.TryGet() : nullptr;
+  return title ? title->text : "";
+}
+
 // The line in the conversation panel.
 std::string LineShown() {
   const QuestManagerUi* panel = QuestManagerUi::_Instance.TryGet();
@@ -75,7 +82,7 @@ std::string LineShown() {
 }
 
 // Plays `path` (a game folder or scene file) with a recording, saving into the current storage
-// folder, and notes each change of scene, screen, quest step, level, queued reward and beacon.
+// folder, and notes each change of scene, screen, quest step and panel, level, reward and beacon.
 CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int frames) {
   const GameFolder game = GameFolder::Open(path);
   World world;
@@ -85,7 +92,7 @@ CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int
   world.GetService<Input>().Replay(InputRecording::Load(kCampaignGame + "/input/" + input));
 
   CampaignPlay out;
-  std::string scene, quest, level;
+  std::string scene, quest, level, panel;
   UiState screen = UiState::none;
   bool lit = false;
   for (int i = 0; i < frames; ++i) {
@@ -119,6 +126,10 @@ CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int
         out.story.push_back("reward " + RewardManager::_Instance->RewardQue.front());
       if (screen == UiState::GameOverState) out.story.push_back("the hero fell");
     }
+    if (const std::string title = QuestTitleShown(); title != panel) {
+      panel = title;
+      if (!panel.empty()) out.story.push_back("panel " + panel);
+    }
     const Entity* beacon = world.Find("Beacon/Lit");
     if (!lit && beacon && beacon->ActiveInHierarchy()) out.story.push_back("beacon lit");
     lit = beacon && beacon->ActiveInHierarchy();
@@ -140,10 +151,14 @@ TEST(RpgCampaignScenarioTest, TheHuntIsTakenFoughtAndRewardedAndTheNextStartBegi
   for (int attempt = 0; attempt < 2; ++attempt) {
     Testing::TempFolder data;  // a fresh save, kept for the second run
     const CampaignPlay first = PlayCampaign(kVillage, "campaign.input", 3010);
-    EXPECT_THAT(first.story, ElementsAre("scene W0", "quest 0/0", "level 0", "talk Harry",
-                                         "quest 0/1", "reward Sword", "scene W1", "cinematic",
-                                         "quest 1/1", "quest 2/1", "level 1", "scene W0",
-                                         "beacon lit", "talk Harry", "quest 3/0", "reward Gold"));
+    // The quest panel (top) follows the step in both scenes.
+    EXPECT_THAT(first.story,
+                ElementsAre("scene W0", "quest 0/0", "level 0", "talk Harry", "quest 0/1",
+                            "reward Sword", "panel Goblin hunt: kill 3 goblins", "scene W1",
+                            "cinematic", "panel Goblin hunt: kill 3 goblins", "quest 1/1",
+                            "panel Reach the shrine in the arena", "quest 2/1", "level 1",
+                            "panel Report back to Harry", "scene W0", "panel Report back to Harry",
+                            "beacon lit", "talk Harry", "quest 3/0", "reward Gold"));
     EXPECT_GE(first.huntKills, 3);
     EXPECT_EQ(first.faults, 0u);
     EXPECT_EQ(first.saved.GetExtraData("QuestManager"),
@@ -157,7 +172,8 @@ TEST(RpgCampaignScenarioTest, TheHuntIsTakenFoughtAndRewardedAndTheNextStartBegi
     // finished chain opens again.
     const CampaignPlay again = PlayCampaign(kCampaignGame, "campaign_return.input", 700);
     EXPECT_THAT(again.story, ElementsAre("scene Title", "scene Levels", "scene W0", "quest 3/0",
-                                         "level 1", "beacon lit", "scene W1"));
+                                         "level 1", "panel Report back to Harry", "beacon lit",
+                                         "scene W1", "panel Report back to Harry"));
     EXPECT_EQ(again.faults, 0u);
     EXPECT_EQ(again.saved.GetExtraData("QuestManager"), first.saved.GetExtraData("QuestManager"));
     EXPECT_EQ(again.saved.GetExtraData("Levels"), first.saved.GetExtraData("Levels"));
