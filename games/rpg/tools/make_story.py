@@ -280,7 +280,8 @@ def village():
     scene = {"entities": entities + story}
     write("scenes/village.json",
           "// The village of the campaign: Harry gives the goblin hunt and, after it, the reward;\n"
-          "// the gate on the right leads to the arena. The chosen pet follows the hero.", scene)
+          "// the gate on the right leads to the arena. The chosen pet follows the hero; the beacon burns\n"
+          "// once the shrine has raised the level.", scene)
 
 
 def levels():
