@@ -164,6 +164,16 @@ REWARD_PANEL = {"entity": {
         button("storyTake", "Take", (200, 64), (0, -130), "Take", (0.25, 0.55, 0.3, 1)),
     ]}}
 
+def unlock_button():
+    """Shown for a locked pet: buys it with coins of the player record."""
+    b = button("unlock", "Unlock", (170, 40), (0, -60), "Unlock: 5 coins", (0.7, 0.6, 0.2, 1),
+               on_click=[call("#unlock", "UnlockShownPet", "Unlock")], active=False)
+    b["components"].append({"type": "UnlockShownPet", "fields": {"_Screen": "#petScreen",
+                                                                 "_Price": 5}})
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    return b
+
+
 PET_SCREEN = {"entity": {
     "id": "petScreen", "name": "Pet choice",
     "components": [rect((330, 70), (-465, 180)), image((0.08, 0.09, 0.14, 0.7)),
@@ -174,8 +184,7 @@ PET_SCREEN = {"entity": {
             button("fox", "Fox", (90, 50), (-110, 0), "Fox", (0.8, 0.45, 0.2, 1)),
             button("owl", "Owl", (90, 50), (-10, 0), "Owl", (0.5, 0.5, 0.6, 1)),
             button("wolf", "Wolf", (90, 50), (90, 0), "Wolf", (0.4, 0.4, 0.45, 1))]},
-        button("unlock", "Unlock", (110, 40), (0, -60), "Unlock", (0.7, 0.6, 0.2, 1),
-               active=False),
+        unlock_button(),
     ]}}
 
 
@@ -311,6 +320,7 @@ write("templates/story_quest_screen.json",
 write("templates/story_cinematic_box.json",
       "// The cinematic dialogue box, shown in the cinematic window.", CINEMATIC_BOX)
 write("templates/story_pet_choice.json",
-      "// The pet choice, top left of the play window; locked pets show Unlock.", PET_SCREEN)
+      "// The pet choice, top left of the play window; a locked pet shows Unlock, which buys it.",
+      PET_SCREEN)
 village()
 levels()

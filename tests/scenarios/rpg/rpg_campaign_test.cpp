@@ -4,10 +4,10 @@
 // finish the hunt, the shrine raises the level index, and back in the village Harry's report ends
 // the chain with the gold. The saved record then holds level 1 and quest step 3.
 // campaign_return.input, started on the title from that save, goes through Play to the saved
-// level's scene, the village, where the beacon burns and Harry has nothing more to say, and on into
-// the arena without a cinematic. conversation.input shows Harry's first line typing out, and
-// title.input starts a fresh campaign from the title. Every run ends the same way, without a
-// fault, in-process and in the player.
+// level's scene, the village, where the beacon burns; the owl is bought with the hunt's coins,
+// Harry has nothing more to say, and the hero goes on into the arena without a cinematic.
+// conversation.input shows Harry's first line typing out, and title.input starts a fresh campaign
+// from the title. Every run ends the same way, without a fault, in-process and in the player.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,6 +34,7 @@
 #include "velmora/host/ui/text.h"
 #include "velmora/progression/levels/level_manager.h"
 #include "velmora/progression/levels/reward_manager.h"
+#include "velmora/progression/pets/pet_manager.h"
 #include "velmora/progression/quests/quest_manager.h"
 #include "velmora/progression/quests/quest_manager_ui.h"
 #include "velmora/progression/screens/game_manager_ui.h"
@@ -92,7 +93,7 @@ CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int
   world.GetService<Input>().Replay(InputRecording::Load(kCampaignGame + "/input/" + input));
 
   CampaignPlay out;
-  std::string scene, quest, level, panel;
+  std::string scene, quest, level, pet, panel;
   UiState screen = UiState::none;
   bool lit = false;
   for (int i = 0; i < frames; ++i) {
@@ -115,6 +116,10 @@ CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int
     if (const LevelManager* levels = LevelManager::Ready()) {
       const std::string now = std::to_string(levels->_LevelData._CurrentLevlIndex);
       if (now != level) out.story.push_back("level " + (level = now));
+    }
+    if (const PetManager* pets = PetManager::Ready()) {
+      const std::string now = std::to_string(pets->PetsData._CurrentPetIndex);
+      if (now != pet) out.story.push_back("pet " + (pet = now));
     }
     if (GameManagerUi* ui = GameManagerUi::_Instance.TryGet(); ui && ui->GameState() != screen) {
       screen = ui->GameState();
@@ -153,7 +158,7 @@ TEST(RpgCampaignScenarioTest, TheHuntIsTakenFoughtAndRewardedAndTheNextStartBegi
     const CampaignPlay first = PlayCampaign(kVillage, "campaign.input", 3010);
     // The quest panel (top) follows the step in both scenes.
     EXPECT_THAT(first.story,
-                ElementsAre("scene W0", "quest 0/0", "level 0", "talk Harry", "quest 0/1",
+                ElementsAre("scene W0", "quest 0/0", "level 0", "pet 0", "talk Harry", "quest 0/1",
                             "reward Sword", "panel Goblin hunt: kill 3 goblins", "scene W1",
                             "cinematic", "panel Goblin hunt: kill 3 goblins", "quest 1/1",
                             "panel Reach the shrine in the arena", "quest 2/1", "level 1",
@@ -171,13 +176,18 @@ TEST(RpgCampaignScenarioTest, TheHuntIsTakenFoughtAndRewardedAndTheNextStartBegi
     // From the title: Play reads the save and begins at its level and step; nothing of the
     // finished chain opens again.
     const CampaignPlay again = PlayCampaign(kCampaignGame, "campaign_return.input", 700);
-    EXPECT_THAT(again.story, ElementsAre("scene Title", "scene Levels", "scene W0", "quest 3/0",
-                                         "level 1", "panel Report back to Harry", "beacon lit",
-                                         "scene W1", "panel Report back to Harry"));
+    EXPECT_THAT(again.story,
+                ElementsAre("scene Title", "scene Levels", "scene W0", "quest 3/0", "level 1",
+                            "pet 0", "panel Report back to Harry", "beacon lit", "pet 1",
+                            "scene W1", "panel Report back to Harry"));
     EXPECT_EQ(again.faults, 0u);
     EXPECT_EQ(again.saved.GetExtraData("QuestManager"), first.saved.GetExtraData("QuestManager"));
     EXPECT_EQ(again.saved.GetExtraData("Levels"), first.saved.GetExtraData("Levels"));
-    EXPECT_EQ(again.saved._Coin, first.saved._Coin);  // the rest of the record carried over
+    // The owl bought with five of the hunt's coins; the rest of the record carried over.
+    EXPECT_EQ(
+        again.saved.GetExtraData("PetManager"),
+        R"({"_CurrentPetIndex":1,"_PetsUnlock":[true,true,false,false,false,false,false,false,false,false,false]})");
+    EXPECT_EQ(again.saved._Coin, first.saved._Coin - 5);
     EXPECT_EQ(again.saved._CurrentXp, first.saved._CurrentXp);
     returns[attempt] = again.summary;
   }
@@ -190,7 +200,7 @@ TEST(RpgCampaignScenarioTest, HarrysFirstLineTypesOutInTheConversationPanel) {
   for (std::vector<std::string>& shown : lines) {
     Testing::TempFolder data;
     const CampaignPlay play = PlayCampaign(kVillage, "conversation.input", 200);
-    EXPECT_THAT(play.story, ElementsAre("scene W0", "quest 0/0", "level 0", "talk Harry"));
+    EXPECT_THAT(play.story, ElementsAre("scene W0", "quest 0/0", "level 0", "pet 0", "talk Harry"));
     EXPECT_EQ(play.faults, 0u);
     shown = play.lines;
   }
@@ -209,7 +219,7 @@ TEST(RpgCampaignScenarioTest, TheTitlesPlayStartsAFreshCampaignInTheVillageAndAr
     Testing::TempFolder data;
     const CampaignPlay play = PlayCampaign(kCampaignGame, "title.input", 340);
     EXPECT_THAT(play.story, ElementsAre("scene Title", "scene Levels", "scene W0", "quest 0/0",
-                                        "level 0", "talk Harry"));
+                                        "level 0", "pet 0", "talk Harry"));
     EXPECT_EQ(play.faults, 0u);
     summary = play.summary;
   }
