@@ -1,7 +1,7 @@
-// After warm-up, a frame allocates nothing: the 1,000-enemy arena chase and the rpg sample, idle
-// and through its recorded fight. A replaced malloc counts every allocation of this thread
-// (support/allocation_counter.cpp); set VELMORA_TRACE_ALLOCATIONS=1 to print where each one is
-// made.
+// After warm-up, a frame allocates nothing: the 1,000-enemy arena chase and the rpg sample's arena
+// scene, idle and through its recorded fight. A replaced malloc counts every allocation of this
+// thread (support/allocation_counter.cpp); set VELMORA_TRACE_ALLOCATIONS=1 to print where each one
+// is made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "host/storage/temp_folder.h"
 #include "support/allocation_counter.h"
 #include "support/arena_scene.h"
+#include "velmora/host/core/log.h"
 #include "velmora/host/core/object.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/scene_files.h"
@@ -27,21 +28,26 @@ const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
 
 // Steps `frames` frames counting allocations; the frames that made any, as "frame: count".
 // Frames that made new objects (a pool spawning past what it held, a component added) may allocate
-// for them and are left out; `skipped` counts them.
+// for them and are left out; `skipped` counts them. With a `log`, each line it keeps costs its
+// text, one allocation, which is allowed (the log holds every line it is given): anything more in
+// that frame still counts.
 template <class Step>
-std::string AllocatingFrames(int frames, Step&& step, int* skipped) {
-  auto size = [] { return ObjectRegistry::LiveCount(); };
-  AllocationCounter::SetTracing(std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr);
+std::string AllocatingFrames(int frames, Step&& step, int* skipped, const Log* log = nullptr) {
+  auto made = [] { return ObjectRegistry::MadeCount(); };
+  auto lines = [log] { return log ? static_cast<long long>(log->Entries().size()) : 0; };
+  const bool trace = std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr;
+  AllocationCounter::SetTracing(trace);
   std::vector<long long> counts(static_cast<size_t>(frames));
   int grew = 0;
   for (int i = 0; i < frames; ++i) {
-    const size_t before = size();
-    if (std::getenv("VELMORA_TRACE_ALLOCATIONS")) std::fprintf(stderr, "==== frame %d\n", i);
+    const size_t madeBefore = made();
+    const long long linesBefore = lines();
+    if (trace) std::fprintf(stderr, "==== frame %d\n", i);
     AllocationCounter::Start();
     step();
-    const long long made = AllocationCounter::Stop();
-    const bool steady = size() <= before;
-    counts[static_cast<size_t>(i)] = steady ? made : 0;
+    const long long allocations = AllocationCounter::Stop() - (lines() - linesBefore);
+    const bool steady = made() == madeBefore;
+    counts[static_cast<size_t>(i)] = steady ? allocations : 0;
     grew += steady ? 0 : 1;
   }
   AllocationCounter::SetTracing(false);
@@ -77,8 +83,9 @@ TEST_F(FrameAllocationsTest, TheArenaChaseOfAThousandEnemiesAllocatesNothingPerF
   EXPECT_LT(made, 12) << "most frames should make no new objects";
 }
 
+// The rpg sample played from its arena scene (the game's other scenes come from its game.json).
 struct RpgSample {
-  GameFolder game = GameFolder::Open(kGame);
+  GameFolder game = GameFolder::Open(kGame + "/scenes/arena.json");
   World world;
   std::shared_ptr<SceneFiles> files;
   RpgSample() {
@@ -93,27 +100,27 @@ TEST_F(FrameAllocationsTest, TheRpgSampleStandingIdleAllocatesNothingPerFrame) {
   for (int i = 0; i < 300; ++i) rpg.Frame();
   int made = 0;
   EXPECT_EQ(AllocatingFrames(
-                300, [&] { rpg.Frame(); }, &made),
+                300, [&] { rpg.Frame(); }, &made, &rpg.world.GetLog()),
             "");
   EXPECT_EQ(made, 0);
   EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
 }
 
-// Off for now: the physics, animation and event paths of the fight allocate nothing any more, but
-// frames still do where the game writes its save (file paths and the JSON text, and each saved
-// type's description the first time), where the event system meets a new finger (a node of its
-// pointer map), and where the world's hook lists first grow past what they held. Run it with
-// --gtest_also_run_disabled_tests (and VELMORA_TRACE_ALLOCATIONS=1 to see them).
-TEST_F(FrameAllocationsTest,
-       DISABLED_TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
+// The warm-up runs past the first autosave (ten seconds in): that one adds the managers' sections
+// to the player record and sizes the save's buffers; the autosaves at 20 and 30 seconds fall in
+// the frames checked, and reuse them.
+TEST_F(FrameAllocationsTest, TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
   RpgSample rpg;
   rpg.world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/arena.input"));
-  for (int i = 0; i < 300; ++i) rpg.Frame();
+  for (int i = 0; i < 660; ++i) rpg.Frame();
+  const size_t linesBefore = rpg.world.GetLog().Entries().size();
   int grew = 0;
   EXPECT_EQ(AllocatingFrames(
-                900, [&] { rpg.Frame(); }, &grew),
+                1500, [&] { rpg.Frame(); }, &grew, &rpg.world.GetLog()),
             "");
-  EXPECT_LT(grew, 90) << "the fight should mostly reuse what its pools hold";
+  EXPECT_LT(grew, 150) << "the fight should mostly reuse what its pools hold";
+  EXPECT_EQ(rpg.world.GetLog().CountContaining("Save complete "), 3u) << "the autosaves ran";
+  EXPECT_GT(rpg.world.GetLog().Entries().size(), linesBefore);
   EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
 }
 

@@ -12,6 +12,10 @@ class TypeRegistry {
   static const TypeInfo* Find(const std::string& name);
   static std::vector<const TypeInfo*> All();
   static bool Add(const TypeInfo& type);
+  // Builds, once, the descriptions of every record the registered types hold (in fields, lists and
+  // other records), which are otherwise made the first time one is read or written: so a first
+  // save in the middle of play builds none.
+  static void DescribeHeldRecords();
 
   template <class T>
   static bool Register() {
