@@ -4,6 +4,7 @@
 // is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,8 @@
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/scene_files.h"
 #include "velmora/host/input/input.h"
+#include "velmora/host/physics3d/colliders3d.h"
+#include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -26,38 +29,61 @@ using VelmoraBench::AllocationCounter;
 
 const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
 
-// Steps `frames` frames counting allocations; the frames that made any, as "frame: count".
-// Frames that made new objects (a pool spawning past what it held, a component added) may allocate
-// for them and are left out; `skipped` counts them. With a `log`, each line it keeps costs its
-// text, one allocation, which is allowed (the log holds every line it is given): anything more in
-// that frame still counts.
+// The 3D bodies and volumes switched on: the physics keeps a record for each and makes new ones
+// only when more are on at once than ever before (a pool growing).
+size_t PhysicsInPlay(const World& world) {
+  size_t on = 0;
+  world.ForEachEntity(
+      [&](Entity& e) {
+        for (size_t i = 0; i < e.ComponentCount(); ++i) {
+          Component& c = e.ComponentAt(i);
+          if ((dynamic_cast<Rigidbody3D*>(&c) || dynamic_cast<Collider3D*>(&c)) &&
+              c.IsActiveAndEnabled()) {
+            ++on;
+          }
+        }
+      },
+      false);
+  return on;
+}
+
+struct Allocating {
+  std::string frames;  // "frame: count" for each frame that allocated
+  int skipped = 0;     // frames left out as growing
+};
+
+// Steps `frames` frames counting allocations. Frames that made new objects (a pool spawning past
+// what it held, a component added), or switched on more physics than ever before, may allocate for
+// them and are left out. With a `log`, each line it keeps costs its text, one allocation, which is
+// allowed (the log holds every line it is given): anything more in that frame still counts. With a
+// `world`, its physics in play is followed.
 template <class Step>
-std::string AllocatingFrames(int frames, Step&& step, int* skipped, const Log* log = nullptr) {
+Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
+                            const World* world = nullptr) {
   auto made = [] { return ObjectRegistry::MadeCount(); };
   auto lines = [log] { return log ? static_cast<long long>(log->Entries().size()) : 0; };
+  auto physics = [world] { return world ? PhysicsInPlay(*world) : 0; };
   const bool trace = std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr;
   AllocationCounter::SetTracing(trace);
-  std::vector<long long> counts(static_cast<size_t>(frames));
-  int grew = 0;
+  Allocating out;
+  size_t physicsPeak = physics();
   for (int i = 0; i < frames; ++i) {
     const size_t madeBefore = made();
     const long long linesBefore = lines();
     if (trace) std::fprintf(stderr, "==== frame %d\n", i);
     AllocationCounter::Start();
     step();
-    const long long allocations = AllocationCounter::Stop() - (lines() - linesBefore);
-    const bool steady = made() == madeBefore;
-    counts[static_cast<size_t>(i)] = steady ? allocations : 0;
-    grew += steady ? 0 : 1;
+    const long long counted = AllocationCounter::Stop() - (lines() - linesBefore);
+    const size_t inPlay = physics();
+    const bool grew = made() != madeBefore || inPlay > physicsPeak;
+    physicsPeak = std::max(physicsPeak, inPlay);
+    if (grew) {
+      ++out.skipped;
+      continue;
+    }
+    if (counted != 0) out.frames += std::to_string(i) + ": " + std::to_string(counted) + "\n";
   }
   AllocationCounter::SetTracing(false);
-  if (skipped) *skipped = grew;
-  std::string out;
-  for (int i = 0; i < frames; ++i) {
-    if (counts[static_cast<size_t>(i)] != 0) {
-      out += std::to_string(i) + ": " + std::to_string(counts[static_cast<size_t>(i)]) + "\n";
-    }
-  }
   return out;
 }
 
@@ -78,12 +104,11 @@ TEST_F(FrameAllocationsTest, TheArenaChaseOfAThousandEnemiesAllocatesNothingPerF
   // Notice the hero, start chasing, plan the first paths, and let the crowd round the hero form
   // (the solver's and the pair cache's storage grow with it).
   for (int i = 0; i < 600; ++i) frame();
-  int made = 0;
-  EXPECT_EQ(AllocatingFrames(120, frame, &made), "");
-  EXPECT_LT(made, 12) << "most frames should make no new objects";
+  const Allocating chase = AllocatingFrames(120, frame, nullptr, &arena.world);
+  EXPECT_EQ(chase.frames, "");
+  EXPECT_LT(chase.skipped, 12) << "most frames should make no new objects";
 }
 
-// The rpg sample played from its arena scene (the game's other scenes come from its game.json).
 struct RpgSample {
   GameFolder game = GameFolder::Open(kGame + "/scenes/arena.json");
   World world;
@@ -98,30 +123,31 @@ struct RpgSample {
 TEST_F(FrameAllocationsTest, TheRpgSampleStandingIdleAllocatesNothingPerFrame) {
   RpgSample rpg;
   for (int i = 0; i < 300; ++i) rpg.Frame();
-  int made = 0;
-  EXPECT_EQ(AllocatingFrames(
-                300, [&] { rpg.Frame(); }, &made, &rpg.world.GetLog()),
-            "");
-  EXPECT_EQ(made, 0);
+  const Allocating idle = AllocatingFrames(
+      300, [&] { rpg.Frame(); }, &rpg.world.GetLog(), &rpg.world);
+  EXPECT_EQ(idle.frames, "");
+  EXPECT_EQ(idle.skipped, 0);
   EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
 }
 
-// The warm-up runs past the first autosave (ten seconds in): that one adds the managers' sections
-// to the player record and sizes the save's buffers; the autosaves at 20 and 30 seconds fall in
-// the frames checked, and reuse them.
+// The warm-up is the first 20 seconds of the fight: by then the crowd round the hero has been at
+// its largest, and the physics backend's pools (its blocks for contact pairs, taken in slabs, and
+// its list of trigger overlaps) have grown to what the fight needs; over the whole recording they
+// grow at about 14 and 18 seconds and never after. It also holds the first autosave, which adds
+// the managers' sections to the player record and sizes the save's buffers; the autosaves at 20,
+// 30, 40 and 50 seconds fall in the frames checked, and reuse them.
 TEST_F(FrameAllocationsTest, TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
   RpgSample rpg;
   rpg.world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/arena.input"));
-  for (int i = 0; i < 660; ++i) rpg.Frame();
-  const size_t linesBefore = rpg.world.GetLog().Entries().size();
-  int grew = 0;
-  EXPECT_EQ(AllocatingFrames(
-                1500, [&] { rpg.Frame(); }, &grew, &rpg.world.GetLog()),
-            "");
-  EXPECT_LT(grew, 150) << "the fight should mostly reuse what its pools hold";
-  EXPECT_EQ(rpg.world.GetLog().CountContaining("Save complete "), 3u) << "the autosaves ran";
-  EXPECT_GT(rpg.world.GetLog().Entries().size(), linesBefore);
-  EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
+  for (int i = 0; i < 1200; ++i) rpg.Frame();
+  const Log& log = rpg.world.GetLog();
+  const size_t savesBefore = log.CountContaining("Save complete ");
+  const Allocating fight = AllocatingFrames(
+      2400, [&] { rpg.Frame(); }, &log, &rpg.world);
+  EXPECT_EQ(fight.frames, "");
+  EXPECT_LT(fight.skipped, 240) << "the fight should mostly reuse what its pools hold";
+  EXPECT_EQ(log.CountContaining("Save complete ") - savesBefore, 4u) << "the autosaves ran";
+  EXPECT_EQ(log.FaultCount(), 0u);
 }
 
 }  // namespace

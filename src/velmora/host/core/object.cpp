@@ -19,7 +19,8 @@ struct Table {
   size_t made = 0;
 };
 
-// Never destroyed: objects held by other statics (assets, resources) may be freed after it would be.
+// Never destroyed: objects held by other statics (assets, resources) may be freed after it would
+// be.
 Table& table() {
   static Table* t = new Table;
   return *t;

@@ -1,8 +1,8 @@
 #pragma once
 // JSON text of reflected plain records: keys are the declared field names in declared order, no
-// indentation, enums as numbers, floats in the shortest form that reads back to the same 32-bit value,
-// run-time fields never written. Reading fills every field whose key is present; missing keys keep the
-// values a new record has; unknown keys are ignored (files from newer versions load).
+// indentation, enums as numbers, floats in the shortest form that reads back to the same 32-bit
+// value, run-time fields never written. Reading fills every field whose key is present; missing
+// keys keep the values a new record has; unknown keys are ignored (files from newer versions load).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -26,7 +26,7 @@ class TypeRegistry {
 #define VELMORA_REGISTER_CONCAT2(a, b) a##b
 #define VELMORA_REGISTER_CONCAT(a, b) VELMORA_REGISTER_CONCAT2(a, b)
 // In a .cpp file: makes the type known by name to files and the inspector.
-#define VELMORA_REGISTER(Class)                                                              \
+#define VELMORA_REGISTER(Class)                                                                 \
   [[maybe_unused]] static const bool VELMORA_REGISTER_CONCAT(velmoraRegistered_, __COUNTER__) = \
       ::Velmora::TypeRegistry::Register<Class>()
 
