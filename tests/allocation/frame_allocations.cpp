@@ -54,9 +54,11 @@ struct Allocating {
 
 // Steps `frames` frames counting allocations. Frames that made new objects (a pool spawning past
 // what it held, a component added), or switched on more physics than ever before, may allocate for
-// them and are left out. With a `log`, each line it keeps costs its text, one allocation, which is
-// allowed (the log holds every line it is given): anything more in that frame still counts. With a
-// `world`, its physics in play is followed.
+// them and are left out; `skipped` counts them. In the rpg fight those are mostly the objects some
+// effects make each time rather than take from a pool (a sound's holder, a text pulse's timer, a
+// pickup's flight), which the bound on `skipped` keeps in check. With a `log`, each line it keeps
+// costs its text, one allocation, which is allowed (the log holds every line it is given): anything
+// more in that frame still counts. With a `world`, its physics in play is followed.
 template <class Step>
 Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
                             const World* world = nullptr) {

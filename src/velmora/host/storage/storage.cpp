@@ -98,7 +98,7 @@ void FolderOf(const std::string& path, std::string& out) {
   }
 }
 
-// Appends "<path>.tmp-<pid>-<n>" to `out` without a temporary string.
+// "<path>.tmp-<pid>-<n>" into `out`, without a temporary string.
 void TemporaryName(const std::string& path, unsigned n, std::string& out) {
   char digits[24];
   out.assign(path);
