@@ -57,13 +57,22 @@ struct Allocating {
 // them and are left out; `skipped` counts them. In the rpg fight those are mostly the objects some
 // effects make each time rather than take from a pool (a sound's holder, a text pulse's timer, a
 // pickup's flight), which the bound on `skipped` keeps in check. With a `log`, each line it keeps
-// costs its text, one allocation, which is allowed (the log holds every line it is given): anything
-// more in that frame still counts. With a `world`, its physics in play is followed.
+// costs its text, one allocation when too long for a string's own room, which is allowed (the log
+// holds every line it is given): anything more in that frame still counts. With a `world`, its
+// physics in play is followed.
 template <class Step>
 Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
                             const World* world = nullptr) {
   auto made = [] { return ObjectRegistry::MadeCount(); };
-  auto lines = [log] { return log ? static_cast<long long>(log->Entries().size()) : 0; };
+  auto lines = [log] { return log ? log->Entries().size() : 0; };
+  // The texts of the lines since `from` that do not fit in a string's own room.
+  auto lineTexts = [log](size_t from) {
+    long long texts = 0;
+    for (size_t i = from; log && i < log->Entries().size(); ++i) {
+      texts += log->Entries()[i].text.size() > std::string().capacity() ? 1 : 0;
+    }
+    return texts;
+  };
   auto physics = [world] { return world ? PhysicsInPlay(*world) : 0; };
   const bool trace = std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr;
   AllocationCounter::SetTracing(trace);
@@ -71,11 +80,11 @@ Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
   size_t physicsPeak = physics();
   for (int i = 0; i < frames; ++i) {
     const size_t madeBefore = made();
-    const long long linesBefore = lines();
+    const size_t linesBefore = lines();
     if (trace) std::fprintf(stderr, "==== frame %d\n", i);
     AllocationCounter::Start();
     step();
-    const long long counted = AllocationCounter::Stop() - (lines() - linesBefore);
+    const long long counted = AllocationCounter::Stop() - lineTexts(linesBefore);
     const size_t inPlay = physics();
     const bool grew = made() != madeBefore || inPlay > physicsPeak;
     physicsPeak = std::max(physicsPeak, inPlay);
