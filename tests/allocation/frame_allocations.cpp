@@ -21,6 +21,7 @@
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/host/ui/text.h"
 
 namespace Velmora {
 namespace {
@@ -47,23 +48,57 @@ size_t PhysicsInPlay(const World& world) {
   return on;
 }
 
+// The entities and components the world holds, switched on or off: pooled ones are switched off
+// and kept, so this grows only where a pool spawns past what it held or an entity gains a
+// component it keeps (a chaser's first travel helper), and the world's lists grow with it.
+size_t HeldInWorld(const World& world) {
+  size_t held = 0;
+  world.ForEachEntity([&](Entity& e) { held += 1 + e.ComponentCount(); }, true);
+  return held;
+}
+
+// The labels of the world and the room each one's text has.
+std::vector<std::pair<Handle<Text>, size_t>> TextRooms(const World& world) {
+  std::vector<std::pair<Handle<Text>, size_t>> rooms;
+  world.ForEachEntity(
+      [&](Entity& e) {
+        for (size_t i = 0; i < e.ComponentCount(); ++i) {
+          if (auto* text = dynamic_cast<Text*>(&e.ComponentAt(i))) {
+            rooms.emplace_back(Handle<Text>(*text), text->text.capacity());
+          }
+        }
+      },
+      true);
+  return rooms;
+}
+
+// How many of those labels' texts outgrew the room they had (a debug screen adding a line).
+long long GrownTexts(const std::vector<std::pair<Handle<Text>, size_t>>& rooms) {
+  long long grown = 0;
+  for (const auto& [text, room] : rooms) {
+    if (const Text* t = text.TryGet(); t && t->text.capacity() > room) ++grown;
+  }
+  return grown;
+}
+
 struct Allocating {
   std::string frames;  // "frame: count" for each frame that allocated
   int skipped = 0;     // frames left out as growing
 };
 
-// Steps `frames` frames counting allocations. Frames that made new objects (a pool spawning past
-// what it held, a component added), or switched on more physics than ever before, may allocate for
-// them and are left out; `skipped` counts them. In the rpg fight those are mostly the objects some
-// effects make each time rather than take from a pool (a sound's holder, a text pulse's timer, a
-// pickup's flight), which the bound on `skipped` keeps in check. With a `log`, each line it keeps
+// Steps `frames` frames counting allocations. A frame may allocate only where a pool grows past
+// its peak, and such frames are left out (`skipped` counts them): where the object table reaches
+// more slots than ever (more objects alive at once than before), where the world holds more
+// entities and components than ever (HeldInWorld), or where more physics is switched on than ever
+// before. Making an object is no reason on its own: the effects take their timers and sound
+// holders from free lists, so their frames count like any other. With a `log`, each line it keeps
 // costs its text, one allocation when too long for a string's own room, which is allowed (the log
-// holds every line it is given): anything more in that frame still counts. With a `world`, its
-// physics in play is followed.
+// holds every line it is given): anything more in that frame still counts. Likewise a label whose
+// text outgrows its room may take the one allocation that costs (a debug screen keeps every line
+// it is shown). With a `world`, what it holds, its labels and its physics in play are followed.
 template <class Step>
 Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
                             const World* world = nullptr) {
-  auto made = [] { return ObjectRegistry::MadeCount(); };
   auto lines = [log] { return log ? log->Entries().size() : 0; };
   // The texts of the lines since `from` that do not fit in a string's own room.
   auto lineTexts = [log](size_t from) {
@@ -74,20 +109,27 @@ Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
     return texts;
   };
   auto physics = [world] { return world ? PhysicsInPlay(*world) : 0; };
+  auto held = [world] { return world ? HeldInWorld(*world) : 0; };
   const bool trace = std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr;
   AllocationCounter::SetTracing(trace);
   Allocating out;
   size_t physicsPeak = physics();
+  size_t heldPeak = held();
   for (int i = 0; i < frames; ++i) {
-    const size_t madeBefore = made();
+    const size_t slotsBefore = ObjectRegistry::SlotCount();
     const size_t linesBefore = lines();
+    const auto rooms = world ? TextRooms(*world) : decltype(TextRooms(*world)){};
     if (trace) std::fprintf(stderr, "==== frame %d\n", i);
     AllocationCounter::Start();
     step();
-    const long long counted = AllocationCounter::Stop() - lineTexts(linesBefore);
+    const long long counted =
+        AllocationCounter::Stop() - lineTexts(linesBefore) - GrownTexts(rooms);
     const size_t inPlay = physics();
-    const bool grew = made() != madeBefore || inPlay > physicsPeak;
+    const size_t inWorld = held();
+    const bool grew =
+        ObjectRegistry::SlotCount() > slotsBefore || inPlay > physicsPeak || inWorld > heldPeak;
     physicsPeak = std::max(physicsPeak, inPlay);
+    heldPeak = std::max(heldPeak, inWorld);
     if (grew) {
       ++out.skipped;
       continue;
@@ -156,7 +198,9 @@ TEST_F(FrameAllocationsTest, TheRpgSampleFightingThroughItsRecordingAllocatesNot
   const Allocating fight = AllocatingFrames(
       2400, [&] { rpg.Frame(); }, &log, &rpg.world);
   EXPECT_EQ(fight.frames, "");
-  EXPECT_LT(fight.skipped, 240) << "the fight should mostly reuse what its pools hold";
+  // 14 frames today: pools spawning past what they held and the physics at new peaks, all before
+  // about 20 seconds into the checked part.
+  EXPECT_LE(fight.skipped, 25) << "the fight should mostly reuse what its pools hold";
   EXPECT_EQ(log.CountContaining("Save complete ") - savesBefore, 4u) << "the autosaves ran";
   EXPECT_EQ(log.FaultCount(), 0u);
 }

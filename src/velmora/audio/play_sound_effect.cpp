@@ -42,10 +42,14 @@ void PlaySoundEffect::Play() {
 void PlaySoundEffect::PlayInHolder() {
   // A missing clip makes no sound, and leaves nothing behind.
   if (!_Clip) return;
-  Wait holder(GetWorld(), _Clip->Length());
+  // Holders come back from the world's free list with their AudioSource (not playing on waking),
+  // switched off when the clip ended; one still playing is not on the list.
+  static const char kEffectHolder = 0;
+  Wait holder = Wait::Reusing(GetWorld(), _Clip->Length(), &kEffectHolder);
   Entity& entity = holder.Object();
   entity.SetName(kHolderName);
-  AudioSource& source = entity.AddComponent<AudioSource>();
+  AudioSource* found = entity.GetComponent<AudioSource>();
+  AudioSource& source = found ? *found : entity.AddComponent<AudioSource>();
   source.playOnAwake = false;
   source.clip = _Clip;
   source.volume = _Valume.Value();

@@ -1,13 +1,13 @@
 #include "velmora/audio/sound_manager.h"
 
 #include "velmora/audio/ui_button_sound_override.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/button.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -48,11 +48,19 @@ void SoundManager::SceneWasLoaded(const std::string&) { ButtonAddSound(); }
 Entity* SoundManager::PlayInHolder(World& world, std::shared_ptr<AudioClip> clip) {
   // A missing clip makes no sound, and leaves nothing behind.
   if (!clip) return nullptr;
-  Wait holder(world, clip->Length());
+  // Holders come back from the world's free list with their AudioSource, switched off when the
+  // clip ended; one still playing is not on the list.
+  static const char kSoundHolder = 0;
+  Wait holder = Wait::Reusing(world, clip->Length(), &kSoundHolder);
   Entity& entity = holder.Object();
-  AudioSource& source = entity.AddComponent<AudioSource>();
-  source.clip = std::move(clip);
-  source.Play();
+  AudioSource* source = entity.GetComponent<AudioSource>();
+  if (!source) source = &entity.AddComponent<AudioSource>();
+  source->clip = std::move(clip);
+  source->Play();
+  // Let go of the clip at the end, so the holder switched on again does not start it on waking.
+  holder.OnTimeOutAction().Add([source = Handle<AudioSource>(*source)] {
+    if (AudioSource* s = source.TryGet()) s->clip = nullptr;
+  });
   return &entity;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "velmora/core/timing/wait_pool.h"
+#include "velmora/host/math/vector_math.h"
+#include "velmora/host/scene/transform.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -13,20 +16,68 @@ World& RunningWorld() {
   return *world;
 }
 
+// The newest free timer of `kind` still in the world's current scene, taken off the list; the
+// list forgets timers destroyed since they went back to it.
+WaitTimer* TakeFree(World& world, const void* kind) {
+  WaitPool& pool = world.State<WaitPool>();
+  std::vector<std::pair<const void*, Handle<WaitTimer>>>& free = pool.free;
+  pool.made -= std::erase_if(free, [](const auto& entry) { return !entry.second; });
+  const Scene* scene = &world.CreationScene();
+  for (auto it = free.rbegin(); it != free.rend(); ++it) {
+    if (it->first != kind || it->second->GetEntity().GetScene() != scene) continue;
+    WaitTimer& timer = *it->second;
+    free.erase(std::next(it).base());
+    return &timer;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Wait::Wait(float time) : Wait(RunningWorld(), time) {}
 
-Wait::Wait(World& world, float time) {
+Wait::Wait(World& world, float time) : Wait(world, time, nullptr) {}
+
+Wait Wait::Reusing(World& world, float time, const void* kind) { return Wait(world, time, kind); }
+
+Wait::Wait(World& world, float time, const void* kind) {
+  if (WaitTimer* timer = TakeFree(world, kind)) {
+    Entity& entity = timer->GetEntity();
+    entity.SetName("WaitTimer");
+    Transform& transform = entity.GetTransform();
+    transform.SetLocalPosition(Vector3{});
+    transform.SetLocalRotation(Math::Identity());
+    transform.SetLocalScale(Vector3{1, 1, 1});
+    _run = Handle<WaitRun>(timer->Begin(time, kind, entity.ComponentCount()));
+    entity.SetActive(true);
+    return;
+  }
+  WaitPool& pool = world.State<WaitPool>();
+  if (pool.free.capacity() < ++pool.made) pool.free.reserve(pool.made * 2);
   Entity& entity = world.CreateEntity("WaitTimer");
   WaitTimer& timer = entity.AddComponent<WaitTimer>();
-  timer._maxTime = time;
-  _timer = timer;
-  _object = entity;
+  _run = Handle<WaitRun>(timer.Begin(time, kind, entity.ComponentCount()));
+}
+
+WaitTimer* Wait::Find() const {
+  WaitRun* run = _run.TryGet();
+  return run && run->timer.IsAlive() ? &run->timer : nullptr;
+}
+
+WaitTimer& Wait::Timer() const {
+  WaitTimer* timer = Find();
+  if (!timer) throw MissingReference("WaitTimer");
+  return *timer;
+}
+
+Entity& Wait::Object() const {
+  WaitTimer& timer = Timer();
+  timer.KeepNoEntity();
+  return timer.GetEntity();
 }
 
 float Wait::Tang() const {
-  const WaitTimer& timer = *_timer;
+  const WaitTimer& timer = Timer();
   if (timer._maxTime == 0) return 0;
   return std::clamp(timer._currentTime / timer._maxTime, 0.f, 1.f);
 }

@@ -16,12 +16,6 @@
 namespace Velmora {
 namespace {
 
-Entity& DynamicUiParent(const World& world) {
-  Entity* parent = world.Find(EnemyManagerUi::kParentName);
-  if (!parent) throw MissingReference(EnemyManagerUi::kParentName);
-  return *parent;
-}
-
 // A float cast to an integer, truncated towards zero; out-of-range values saturate.
 long long Truncated(float value) {
   if (std::isnan(value)) return 0;
@@ -61,7 +55,7 @@ void EnemyManagerUi::CreateHealthBar(Enemy& enemy) {
   if (!found) throw MissingReference("EnemyHealthBarUi");
   EnemyHealthBarUi& bar = *found;
   bar._Enemy = enemy;
-  copy.SetParent(&DynamicUiParent(GetWorld()), false);
+  copy.SetParent(&DynamicUiParent(), false);
   // The listener stays on the enemy for good, while the bar may go back to the pool and follow
   // another enemy: it switches the bar off only while the bar still follows this enemy.
   Handle<EnemyHealthBarUi> barHandle = bar;
@@ -87,13 +81,23 @@ void EnemyManagerUi::CreateText(const Handle<Entity>& textTemplate, const char* 
                                 const Entity& at) {
   Entity& copy = PoolManager::_Instance->NewPoolObject(*textTemplate, {0, 0, 0});
   copy.SetActive(false);
-  copy.SetParent(&DynamicUiParent(GetWorld()), false);
+  copy.SetParent(&DynamicUiParent(), false);
   const Vector3 screen = PublishedMainCamera().WorldToScreenPoint(at.GetTransform().Position());
   copy.GetTransform().SetPosition({screen.x, screen.y, 0});
   Text* label = copy.GetComponentInChildren<Text>(true);
   if (!label) throw MissingReference("Text");
   label->text = sign + std::to_string(Truncated(value));
   copy.SetActive(true);
+}
+
+Entity& EnemyManagerUi::DynamicUiParent() {
+  Entity* parent = _dynamicUiParent.TryGet();
+  if (!parent || !parent->ActiveInHierarchy() || parent->Name() != kParentName) {
+    parent = GetWorld().Find(kParentName);
+    if (!parent) throw MissingReference(kParentName);
+    _dynamicUiParent = Handle<Entity>(*parent);
+  }
+  return *parent;
 }
 
 VELMORA_REGISTER(EnemyManagerUi);

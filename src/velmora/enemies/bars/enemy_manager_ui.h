@@ -38,6 +38,11 @@ class EnemyManagerUi : public Component, public IHealTextDisplay {
  private:
   void CreateText(const Handle<Entity>& textTemplate, const char* sign, float value,
                   const Entity& at);
+  // The first active entity named kParentName, remembered while it stays so: looking it up by
+  // name for every bar and text would walk the scene each time.
+  Entity& DynamicUiParent();
+
+  Handle<Entity> _dynamicUiParent;
 };
 
 }  // namespace Velmora

@@ -39,6 +39,8 @@ size_t ObjectRegistry::LiveCount() { return table().live; }
 
 size_t ObjectRegistry::MadeCount() { return table().made; }
 
+size_t ObjectRegistry::SlotCount() { return table().slots.size() - 1; }
+
 ObjectId ObjectRegistry::Register(Object* object) {
   auto& t = table();
   uint32_t index;

@@ -49,6 +49,9 @@ class ObjectRegistry {
   static size_t LiveCount();
   // How many objects have been made so far (never goes down).
   static size_t MadeCount();
+  // How many slots the table has: the most objects ever alive at once (never goes down). It grows,
+  // and may allocate, only when more objects are alive than ever before.
+  static size_t SlotCount();
 
  private:
   friend class Object;

@@ -71,7 +71,14 @@ class Callback {
 
   bool Empty() const { return !entries_ || entries_->empty(); }
   size_t Count() const { return entries_ ? entries_->size() : 0; }
-  void Clear() { entries_.reset(); }
+  // Keeps the list's storage when no call is reading it, for callbacks filled again and again.
+  void Clear() {
+    if (entries_.use_count() == 1) {
+      entries_->clear();
+    } else {
+      entries_.reset();
+    }
+  }
 
  private:
   struct Entry {
@@ -105,6 +112,11 @@ class Callback {
   }
 
   void Append(Entry e) {
+    // In place when nothing else shares the list (no call is reading it, no copy holds it).
+    if (entries_.use_count() == 1) {
+      entries_->push_back(std::move(e));
+      return;
+    }
     auto next = Copy();
     next->push_back(std::move(e));
     entries_ = std::move(next);
@@ -121,7 +133,7 @@ class Callback {
     entries_ = std::move(next);
   }
 
-  std::shared_ptr<const std::vector<Entry>> entries_;
+  std::shared_ptr<std::vector<Entry>> entries_;
 };
 
 }  // namespace Velmora

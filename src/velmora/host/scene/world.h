@@ -98,6 +98,8 @@ class World {
   Scene& LoadSceneFrom(const std::string& name, const SceneSource& source,
                        LoadMode mode = LoadMode::Single);
   Scene& ActiveScene() const { return *active_; }
+  // Where CreateEntity puts a root now: the scene being built, else the active one.
+  Scene& CreationScene() const { return buildTarget_ ? *buildTarget_ : *active_; }
   const std::string& ActiveSceneName() const { return active_->Name(); }
   std::vector<Scene*> LoadedScenes() const;
   Scene& KeepAliveScene() const { return *keepAlive_; }

@@ -2,13 +2,13 @@
 
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/character/combat_sides.h"
+#include "velmora/core/game/current_hero.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
@@ -39,17 +39,21 @@ void MagneticPickup::StartFlight(Entity& hero) {
   if (Rigidbody3D* body = GetComponent<Rigidbody3D>()) body->SetKinematic(true);
   _procces = true;
   const uint32_t flight = _flight;
-  Handle<Entity> target(hero);
-  Wait wait(kFlightTime);
-  wait.OnWaitAction().Add(
-      [this, wait, target, flight] {
-        const Entity* to = target.TryGet();
+  _flightTarget = Handle<Entity>(hero);
+  _flightWait = Wait(kFlightTime);
+  _flightWait.OnWaitAction().Add(
+      [this, flight] {
+        const Entity* to = _flightTarget.TryGet();
         if (flight != _flight || !to) return;
         const Vector3 goal = to->GetTransform().Position() + Vector3{0, kLiftAboveHero, 0};
-        GetTransform().SetPosition(Math::Lerp(GetTransform().Position(), goal, wait.Tang()));
+        GetTransform().SetPosition(Math::Lerp(GetTransform().Position(), goal, _flightWait.Tang()));
       },
       this);
-  wait.OnTimeOutAction().Add([this, flight, target] { Burst(flight, target); }, this);
+  _flightWait.OnTimeOutAction().Add(
+      [this, flight] {
+        if (flight == _flight) Burst(flight, _flightTarget);
+      },
+      this);
 }
 
 void MagneticPickup::Burst(uint32_t flight, Handle<Entity> hero) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "velmora/core/timing/wait.h"
 #include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/scene/component.h"
 
@@ -37,6 +38,10 @@ class MagneticPickup : public Component {
 
  private:
   uint32_t _flight = 0;  // which flight a timer belongs to, as the pickup is reused
+  // The current flight's timer and hero, kept here so its listeners hold only the flight number
+  // (small enough for a listener to keep without allocating).
+  Wait _flightWait;
+  Handle<Entity> _flightTarget;
   void StartFlight(Entity& hero);
   void Burst(uint32_t flight, Handle<Entity> hero);
 };

@@ -21,7 +21,10 @@ void DebugScreen::OnCreate() {
   _text = Handle<Text>(GetEntity().GetComponent<Text>());
 }
 
-void DebugScreen::Debug(const std::string& _value) { _text->text += "\n" + _value; }
+void DebugScreen::Debug(const std::string& _value) {
+  std::string& text = _text->text;
+  text.append(1, '\n').append(_value);  // no joined copy: only the text's own growth allocates
+}
 
 VELMORA_REGISTER(DebugScreen);
 
