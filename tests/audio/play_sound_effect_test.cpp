@@ -58,6 +58,27 @@ TEST_F(PlaySoundEffectTest, OptimisedModeRestartsItsOneSourceWhileHolderModeOver
   EXPECT_EQ(named, 2);
 }
 
+TEST_F(PlaySoundEffectTest, AHolderWhoseClipEndedIsReusedWithTheNewVolumeAndClip) {
+  PlaySoundEffect& holders = Effect(false);
+  holders.Play();
+  ASSERT_EQ(Playing().size(), 1u);
+  Entity* holder = &Playing()[0]->GetEntity();
+  t.Step(6);  // the 0.25 s clip ended
+  ASSERT_TRUE(Playing().empty());
+  EXPECT_FALSE(holder->ActiveSelf());
+
+  clip = AudioClip::DecayingSine("Boop", 220, 0.25f, 8);
+  holders._Clip = clip;
+  holders._Valume = FloatReference(0.25f);
+  holders.Play();
+  holders.Play();  // the reused holder plays on: a second one
+  ASSERT_EQ(Playing().size(), 2u);
+  EXPECT_EQ(&Playing()[0]->GetEntity(), holder);
+  EXPECT_EQ(holder->Name(), "PlaySoundEffect");
+  EXPECT_NE(&Playing()[1]->GetEntity(), holder);
+  EXPECT_FLOAT_EQ(Playing()[0]->volume, 0.25f);
+}
+
 TEST_F(PlaySoundEffectTest, EachSelectedMomentPlaysAndOthersDoNot) {
   struct Case {
     const char* flag;

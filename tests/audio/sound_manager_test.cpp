@@ -72,6 +72,36 @@ TEST_F(SoundManagerTest, TwoHitsInOneFramePlayTogetherAtTheirCharactersAndGoAfte
   EXPECT_TRUE(Holders(other).empty());
 }
 
+TEST_F(SoundManagerTest, AHolderWhoseClipEndedPlaysTheNextClipWhileOneStillPlayingIsNotTaken) {
+  Entity& a = t.Make("A");
+  a.GetTransform().SetPosition({1, 0, 0});
+  manager->CharacterDamage(a, hit);
+  Entity* first = &Holders(hit)[0]->GetEntity();
+  t.Step(6);  // the 0.25 s hit ended; its holder is switched off
+  ASSERT_TRUE(Holders(hit).empty());
+  const size_t entities = t->LiveEntityCount();
+
+  manager->CharacterDamage(a, other);
+  manager->CharacterDamage(a, hit);  // the first holder is busy again: a new one
+  ASSERT_EQ(Holders(other).size(), 1u);
+  ASSERT_EQ(Holders(hit).size(), 1u);
+  EXPECT_EQ(&Holders(other)[0]->GetEntity(), first);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_TRUE(Holders(other)[0]->IsPlaying());
+  EXPECT_EQ(first->GetTransform().Position(), (Vector3{1, 0, 0}));
+  EXPECT_NE(&Holders(hit)[0]->GetEntity(), first);
+  EXPECT_EQ(t->LiveEntityCount(), entities + 1);
+
+  manager->CharacterHit();  // no position: the reused holder is back at the origin
+  t.Step(20);
+  manager->Ui();
+  for (AudioSource* s : t->FindAll<AudioSource>()) {
+    if (s->GetEntity().Name() == "WaitTimer" && s->GetEntity().ActiveSelf()) {
+      EXPECT_EQ(s->GetTransform().Position(), (Vector3{0, 0, 0}));
+    }
+  }
+}
+
 TEST_F(SoundManagerTest, WithAnEmptyDefaultListNothingPlaysNotEvenAGivenClip) {
   manager->CharacterDieSounds.clear();
   manager->CharacterDie(t.Make("A"), other);

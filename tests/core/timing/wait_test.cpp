@@ -112,5 +112,67 @@ TEST(WaitTest, ASceneChangeDiscardsRunningWaitsWithoutTheirTimeOuts) {
   EXPECT_THROW(wait.Tang(), MissingReference);
 }
 
+TEST(WaitTest, ATimerThatTimedOutServesTheNextWaitWhileTheEndedWaitStaysEnded) {
+  TestWorld t(1, 0.04f);
+  Wait first(t.GetWorld(), 0.04f);
+  int firstTicks = 0;
+  first.OnWaitAction().Add([&] { ++firstTicks; });
+  t.Step(2);  // one tick, then the time-out switches the timer off
+  ASSERT_FALSE(first.Running());
+  const size_t entities = t->LiveEntityCount();
+
+  Wait second(t.GetWorld(), 0.1f);
+  EXPECT_EQ(t->LiveEntityCount(), entities) << "the switched-off timer is taken again";
+  EXPECT_FALSE(first.Running());
+  EXPECT_THROW(first.Tang(), MissingReference);
+  EXPECT_FALSE(first == second);
+  EXPECT_EQ(second.CurrentTime(), 0.f);
+  std::vector<float> tangs;
+  int timeOuts = 0;
+  second.OnWaitAction().Add([&, second] { tangs.push_back(second.Tang()); });
+  second.OnTimeOutAction().Add([&] { ++timeOuts; });
+  t.Step(4);
+  EXPECT_EQ(firstTicks, 1) << "the earlier listeners are gone";
+  EXPECT_THAT(tangs, ElementsAre(FloatEq(0.4f), FloatEq(0.8f), 1.f));
+  EXPECT_EQ(timeOuts, 1);
+  EXPECT_FALSE(second.Running());
+}
+
+TEST(WaitTest, AReusedTimerStopsCallingAListenerWhoseOwnerIsDestroyed) {
+  TestWorld t(1, 0.04f);
+  Wait(t.GetWorld(), 0);
+  t.Step();  // a timer is now free
+  Entity& owner = t.Make("Owner");
+  Wait wait(t.GetWorld(), 1);
+  int ticks = 0, timeOuts = 0;
+  wait.OnWaitAction().Add([&] { ++ticks; }, &owner);
+  wait.OnTimeOutAction().Add([&] { ++timeOuts; }, &owner);
+  t.Step(2);
+  EXPECT_EQ(ticks, 2);
+  t->Destroy(owner);
+  t.Step(40);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(timeOuts, 0);
+  EXPECT_FALSE(wait.Running()) << "the timer itself still ends";
+}
+
+TEST(WaitTest, ATimerWhoseEntityWasHandedOutOrDestroyedIsNotReused) {
+  TestWorld t;
+  Wait handedOut(t.GetWorld(), 0);
+  Handle<Entity> entity(handedOut.Object());
+  t.Step();
+  EXPECT_FALSE(entity) << "an entity handed out goes at time-out";
+  Wait freed(t.GetWorld(), 0);
+  t.Step();
+  t->RegisterScene("Next", [](World&, Scene&) {});
+  ASSERT_TRUE(t->LoadSceneNow("Next"));  // takes the switched-off timer with the old scene
+  Wait next(t.GetWorld(), 0.5f);
+  int ticks = 0;
+  next.OnWaitAction().Add([&] { ++ticks; });
+  t.Step();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(next.Object().GetScene(), &t->ActiveScene());
+}
+
 }  // namespace
 }  // namespace Velmora
