@@ -261,7 +261,7 @@ def _fences():
 VILLAGE_PROPS = [
     model("House", "meshes/village_house.json", position=[12, 0, 10], rotation=[0, 200, 0]),
     model("House", "meshes/village_house.json", position=[-3, 0, 10], rotation=[0, 170, 0]),
-    model("Cottage", "meshes/village_cottage.json", position=[5, 0, -10]),
+    model("Cottage", "meshes/village_cottage.json", position=[11, 0, -11], rotation=[0, -15, 0]),
     model("Cottage", "meshes/village_cottage.json", position=[-6, 0, -9], rotation=[0, 20, 0]),
     model("Well", "meshes/village_well.json", position=[10, 0, 3]),
     model("Field", "meshes/village_field.json", position=[-14, 0, 10]),
@@ -341,7 +341,7 @@ def village():
                         {"type": "Animator", "fields": {"_Controller": "animation/village_pet.json"}}],
          # One child a pet, in the pet list's order; the Pet's clips move each one's Body.
          "children": [
-             {"name": name, "children": [
+             {"name": name, "scale": [1.4, 1.4, 1.4], "children": [
                  {"name": "Shadow", "components": [{"type": "BlobShadow", "fields": {
                      "radius": radius, "groundHeight": 0.03}}]},
                  model("Body", "meshes/village_%s.json" % name.lower())]}

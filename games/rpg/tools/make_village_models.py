@@ -328,10 +328,10 @@ def flame():
 
 def mark_quest():
     m = Mesh()
-    gold, edge = rgb(1, .85, .15), rgb(.75, .5, .05)
-    m.box((0, 0.5, 0), (0.22, 0.6, 0.14), gold, taper=(1.3, 1))             # the bar, wider up
-    m.box((0, 0.08, 0), (0.2, 0.16, 0.14), gold)                            # the dot
-    m.box((0, 0.5, -0.08), (0.3, 0.66, 0.02), edge, shade=False)            # a dark back
+    gold, edge = rgb(1, .85, .15), rgb(1, .95, .55)
+    # square in section, so it reads as it turns
+    m.box((0, 0.5, 0), (0.2, 0.6, 0.2), gold, taper=(1.35, 1.35), top=edge)  # the bar, wider up
+    m.box((0, 0.08, 0), (0.2, 0.16, 0.2), gold, top=edge)                   # the dot
     save(m, "village_mark_quest.json", "The \"!\" over a quest giver with a quest; 0.8 high.")
 
 
