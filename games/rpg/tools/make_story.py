@@ -2,8 +2,9 @@
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
 managers, camera, ground, hero and screens), the level scene the title's Play loads
 (scenes/levels.json), the story managers, the quest dialogue panel, the arena's quest panel, the
-cinematic box and the pet choice (templates/story_*.json). Run from anywhere; the arena refers to
-the templates by name."""
+cinematic box and the pet choice (templates/story_*.json). The village's people, pets, props,
+beacon, gate arch and ground are the models of tools/make_village_models.py (run that first). Run
+from anywhere; the arena refers to the templates by name."""
 import json
 import os
 import re
@@ -203,7 +204,7 @@ def read_jsonc(path):
 def village_side_panel():
     """The side panel as the village shows it: its operator runs from the start (it types the
     conversation out), but its backdrop shows only once the hunt is taken, as in the arena, so no
-    empty panel sits at the top while the title has nothing to say."""
+    empty panel sits at the top before there is a quest title to show."""
     panel = dict(SIDE_PANEL["entity"])
     backdrop = [c for c in panel["components"] if c["type"] == "Image"]
     panel["components"] = [c for c in panel["components"] if c["type"] != "Image"] + [
