@@ -2,9 +2,9 @@
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
 managers, camera, ground, hero and screens), the level scene the title's Play loads
 (scenes/levels.json), the story managers, the quest dialogue panel, the arena's quest panel, the
-cinematic box and the pet choice (templates/story_*.json). The village's people, pets, props,
-beacon, gate arch and ground are the models of tools/make_village_models.py (run that first). Run
-from anywhere; the arena refers to the templates by name."""
+cinematic box, the pet choice and the character choice (templates/story_*.json). The village's
+people, pets, props, beacon, gate arch and ground are the models of tools/make_village_models.py
+(run that first). Run from anywhere; the arena refers to the templates by name."""
 import json
 import os
 import re
@@ -188,6 +188,42 @@ PET_SCREEN = {"entity": {
         unlock_button(),
     ]}}
 
+# The character choice, under the pet choice: the hero's look (its Body's children, the knight
+# first). A locked character shows Unlock, which buys it; leaving the village with a character
+# still locked goes back to the knight.
+CHARACTER_PRICE = 5
+
+
+def character_unlock_button():
+    b = button("characterUnlock", "Unlock", (170, 40), (0, -60),
+               "Unlock: %d coins" % CHARACTER_PRICE, (0.7, 0.6, 0.2, 1),
+               on_click=[call("#characterUnlock", "UnlockShownCharacter", "Unlock")], active=False)
+    b["components"].append({"type": "UnlockShownCharacter",
+                            "fields": {"_Screen": "#characterScreen", "_Price": CHARACTER_PRICE}})
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    return b
+
+
+def character_button(eid, name, x, color):
+    b = button(eid, name, (100, 50), (x, 0), name, color)
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 24
+    return b
+
+
+CHARACTER_SCREEN = {"entity": {
+    "id": "characterScreen", "name": "Character choice",
+    "components": [rect((330, 70), (-465, 50)), image((0.08, 0.09, 0.14, 0.7)),
+                   {"type": "CharacterManagerUi", "fields": {"_CharactersParent": "#characters",
+                                                             "_BuyButton": "#characterUnlock"}}],
+    "children": [
+        {"id": "characters", "name": "Characters", "components": [rect((330, 70), (0, 0))],
+         "children": [
+             character_button("knight", "Knight", -107, (0.2, 0.4, 0.85, 1)),
+             character_button("ranger", "Ranger", 0, (0.22, 0.48, 0.25, 1)),
+             character_button("mage", "Mage", 107, (0.42, 0.22, 0.62, 1))]},
+        character_unlock_button(),
+    ]}}
+
 
 def write(path, header, value):
     with open(os.path.join(GAME, path), "w") as f:
@@ -301,8 +337,9 @@ def village():
                 if child.get("id") == "cinematicWindow":
                     child["children"] = [QUEST_PANEL["entity"]]
                 if child.get("id") == "playWindow":
-                    child.setdefault("children", []).append(
-                        {"template": "templates/story_pet_choice.json"})
+                    child.setdefault("children", []).extend(
+                        [{"template": "templates/story_pet_choice.json"},
+                         {"template": "templates/story_character_choice.json"}])
             # Before the fade, which stays in front of everything.
             fade = next(i for i, c in enumerate(e["children"]) if c.get("name") == "Fade")
             e["children"].insert(fade, village_side_panel())
@@ -352,8 +389,8 @@ def village():
     scene = {"entities": entities + story}
     write("scenes/village.json",
           "// The village of the campaign: Harry gives the goblin hunt and, after it, the reward;\n"
-          "// the gate on the right leads to the arena. The chosen pet follows the hero; the beacon burns\n"
-          "// once the shrine has raised the level.", scene)
+          "// the gate on the right leads to the arena. The chosen pet follows the hero, who wears the\n"
+          "// chosen character's look; the beacon burns once the shrine has raised the level.", scene)
 
 
 def levels():
@@ -385,5 +422,8 @@ write("templates/story_cinematic_box.json",
 write("templates/story_pet_choice.json",
       "// The pet choice, top left of the play window; a locked pet shows Unlock, which buys it.",
       PET_SCREEN)
+write("templates/story_character_choice.json",
+      "// The character choice, under the pet choice: the hero's look; a locked character shows\n"
+      "// Unlock, which buys it.", CHARACTER_SCREEN)
 village()
 levels()
