@@ -5,6 +5,7 @@
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   games/rpg/screenshot-conversation.png  the campaign's village: Harry's conversation, frame 200
 #   games/rpg/screenshot-reward.png     the reward window with Harry's sword, frame 590 of campaign.input
+#   games/rpg/screenshot-characters.png the character choice, frame 125 of characters.input after the campaign
 #   games/*/title.png                   each sample's title screen, with its cast idling
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
@@ -29,7 +30,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,20p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,21p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -57,6 +58,11 @@ shot games/rpg/screenshot-conversation.png games/rpg/scenes/village.json \
   --input games/rpg/input/conversation.input --frames 200
 shot games/rpg/screenshot-reward.png games/rpg/scenes/village.json \
   --input games/rpg/input/campaign.input --frames 590
+# The character choice wants the coins of the campaign's save: the locked mage looked at, Unlock shown.
+build/"$preset"/apps/play/velmora-play games/rpg/scenes/village.json --headless \
+  --input games/rpg/input/campaign.input --frames 3010 --log "$scratch/characters-campaign.log" \
+  --data-dir "$scratch/data-games_rpg_screenshot-characters.png" >/dev/null
+shot games/rpg/screenshot-characters.png games/rpg --input games/rpg/input/characters.input --frames 125
 shot games/rpg/title.png games/rpg/scenes/title.json --frames 40
 for game in arena action drive dungeon platformer shooter spells td; do
   shot "games/$game/title.png" "games/$game/scenes/title.json" --frames 20
