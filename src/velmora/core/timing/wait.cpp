@@ -72,7 +72,7 @@ WaitTimer& Wait::Timer() const {
 
 Entity& Wait::Object() const {
   WaitTimer& timer = Timer();
-  timer.KeepNoEntity();
+  timer.HandOutEntity();
   return timer.GetEntity();
 }
 

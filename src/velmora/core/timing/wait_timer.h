@@ -38,7 +38,7 @@ class WaitTimer : public Component {
   // goes back to at time-out (nullptr: the plain timers' list).
   WaitRun& Begin(float time, const void* kind, size_t components);
   // The entity was handed out to be changed: it goes at time-out rather than back to a list.
-  void KeepNoEntity() { _reusable = _kind != nullptr; }
+  void HandOutEntity() { _reusable = _kind != nullptr; }
 
  protected:
   void OnFrame() override;
