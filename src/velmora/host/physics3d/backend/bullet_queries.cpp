@@ -69,20 +69,19 @@ bool BulletScene::ShapesTouch(const btCollisionObjectWrapper& a,
 }
 
 void BulletScene::CollectTriggers() {
-  for (auto& record : volumes_) {
+  for (Volume3D* record : Triggers()) {
     Volume3D& t = *record;
-    if (!t.trigger) continue;
     btCollisionObject* object = t.object.get();
     const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     candidates_.clear();
     BoxCollector collect(candidates_);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
-    Entity& te = t.component->GetEntity();
+    Entity& te = *t.entity;
     const btCollisionObjectWrapper tw(nullptr, object->getCollisionShape(), object,
                                       object->getWorldTransform(), -1, -1);
     auto touch = [&](Volume3D* v) {
       if (!v || !layers_.Collide(t.layer, v->layer)) return;
-      tracker_.Touch(t.id, te, v->id, v->component->GetEntity(), true);
+      tracker_.Touch(t.id, te, v->id, *v->entity, true);
     };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
@@ -131,7 +130,7 @@ void BulletScene::CollectCollisions() {
       Volume3D* a = Resolve(o0, -1);
       Volume3D* b = Resolve(o1, -1);
       if (a && b && a != b) {
-        tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+        tracker_.Touch(a->id, *a->entity, b->id, *b->entity, false);
       }
       continue;
     }
@@ -141,7 +140,7 @@ void BulletScene::CollectCollisions() {
       Volume3D* a = Resolve(o0, p.m_index0);
       Volume3D* b = Resolve(o1, p.m_index1);
       if (!a || !b || a == b) continue;
-      tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+      tracker_.Touch(a->id, *a->entity, b->id, *b->entity, false);
     }
   }
 }
