@@ -4,7 +4,8 @@
 #
 #   scripts/play.sh [PATH] [player options]
 #
-# PATH defaults to the default sample (games/rpg, or games/hello when there is no rpg sample).
+# PATH defaults to the default sample (games/rpg, which starts on its title screen, or
+# games/hello when there is no rpg sample).
 # Options go to the player unchanged, e.g. scripts/play.sh games/rpg --frames 600 --seed 7.
 # Without a display (DISPLAY and WAYLAND_DISPLAY unset) it plays headless; without a sound
 # device (/dev/snd) it uses SDL's dummy audio driver. Exits 2 when PATH does not exist, and
@@ -14,7 +15,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [[ "${1:-}" == -h || "${1:-}" == --help ]]; then
-  sed -n '2,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
   exit 0
 fi
 

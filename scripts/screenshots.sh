@@ -3,6 +3,8 @@
 #
 #   games/rpg/screenshot.png            the rpg arena in play, frame 1262 (about 21 s) of arena.input
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
+#   games/rpg/screenshot-conversation.png  the campaign's village: Harry's conversation, frame 200
+#   games/rpg/screenshot-reward.png     the reward window with Harry's sword, frame 590 of campaign.input
 #   games/*/title.png                   each sample's title screen (the rpg's with its cast idling)
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
@@ -26,7 +28,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,19p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -47,17 +49,21 @@ shot() {
   echo "screenshots: $out"
 }
 
-shot games/rpg/screenshot.png games/rpg --input games/rpg/input/arena.input --frames 1262
-shot games/rpg/screenshot-game-over.png games/rpg --input games/rpg/input/last_stand.input \
-  --frames 1960
+shot games/rpg/screenshot.png games/rpg/scenes/arena.json --input games/rpg/input/arena.input --frames 1262
+shot games/rpg/screenshot-game-over.png games/rpg/scenes/arena.json \
+  --input games/rpg/input/last_stand.input --frames 1960
+shot games/rpg/screenshot-conversation.png games/rpg/scenes/village.json \
+  --input games/rpg/input/conversation.input --frames 200
+shot games/rpg/screenshot-reward.png games/rpg/scenes/village.json \
+  --input games/rpg/input/campaign.input --frames 590
 shot games/rpg/title.png games/rpg/scenes/title.json --frames 40
 for game in arena action drive dungeon; do
   shot "games/$game/title.png" "games/$game/scenes/title.json" --frames 20
 done
-shot docs/screenshots/inventory.png games/rpg --input games/rpg/input/loot.input --frames 2095
+shot docs/screenshots/inventory.png games/rpg/scenes/arena.json --input games/rpg/input/loot.input --frames 2095
 shot games/spells/screenshot.png games/spells --input games/spells/input/arena.input --frames 1060
 shot games/spells/talents.png games/spells --input games/spells/input/arena.input --frames 760
-shot games/rpg/screenshot-ogre.png games/rpg --input games/rpg/input/ogre.input --frames 545
+shot games/rpg/screenshot-ogre.png games/rpg/scenes/arena.json --input games/rpg/input/ogre.input --frames 545
 shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
@@ -78,7 +84,7 @@ debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
   { echo "velmora-input 1"
     { grep -v '^velmora-input\|^#' games/rpg/input/arena.input; cat "$2"; } | sort -s -n -k1,1
   } >"$play"
-  shot "$1" games/rpg --input "$play" --frames 1262
+  shot "$1" games/rpg/scenes/arena.json --input "$play" --frames 1262
 }
 { key 1252 F1; key 1252 F2; key 1252 F4; } >"$scratch/physics.keys"
 debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"

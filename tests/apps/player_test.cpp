@@ -302,7 +302,7 @@ TEST_F(PlayerBinary, DebugKeysFromARecordingDrawEveryViewWithoutAFault) {
   press("F8");
   const std::string input = game.Write("debug.input", keys);
   const std::string shot = scratch / "debug.png";
-  const std::string rpg = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+  const std::string rpg = std::string(VELMORA_SOURCE_DIR) + "/games/rpg/scenes/arena.json";
   const Outcome run = Play(scratch, "'" + rpg + "' --headless --input '" + input + "' --frames " +
                                         std::to_string(frame + 5) + " --screenshot '" + shot + "'");
   EXPECT_EQ(run.code, 0) << run.err;

@@ -1,10 +1,12 @@
 // The RPG sample's glue: kill rewards and their level-ups, damage numbers for each hit, keys,
-// toggles, the still time of a pause, and the camera published after a load.
+// toggles, the still time of a pause, the camera published after a load, and animator states
+// played at a character's damage or death.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "combat/character_maker.h"
 #include "combat/combat_stage.h"
+#include "core/events/built_in_scene.h"
 #include "velmora/combat/character/combat_sides.h"
 #include "velmora/combat/character/enemy.h"
 #include "velmora/combat/character/player.h"
@@ -13,12 +15,14 @@
 #include "velmora/samples/key_down_event.h"
 #include "velmora/samples/kill_reward.h"
 #include "velmora/samples/pause_time.h"
+#include "velmora/samples/play_animator_state.h"
 #include "velmora/samples/publish_main_camera.h"
 #include "velmora/samples/toggle_active.h"
 
 namespace Velmora {
 namespace {
 
+using Testing::BuildInScene;
 using Testing::CombatStage;
 using Testing::MakeCharacter;
 
@@ -123,6 +127,84 @@ TEST(PublishMainCameraTest, PublishesItsCameraAtItsFirstFrame) {
   EXPECT_NE(s.game->_MainCam.TryGet(), &camera);
   s.t.Step();
   EXPECT_EQ(s.game->_MainCam.TryGet(), &camera);
+}
+
+// A boss's two layers: its steps below, a reaction layer resting until something plays on it.
+std::shared_ptr<AnimatorController> BossController() {
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorLayer steps, reaction;
+  AnimatorState walk, rest, hit;
+  walk._Name = "Walk";
+  walk._Loop = true;
+  rest._Name = "Rest";
+  hit._Name = "Hit";
+  hit._Length = 0.4f;
+  steps._States = {walk};
+  reaction._States = {rest, hit};
+  controller->_Layers = {steps, reaction};
+  return controller;
+}
+
+TEST(PlayAnimatorStateTest, PlaysItsStateOnItsLayerAtTheMomentsItsFlagsChoose) {
+  const struct {
+    bool onDamage, onDie;
+    float hit;  // of 100 health
+    bool plays;
+  } cases[] = {
+      {true, false, 10, true},    // a flinch at a hit
+      {true, false, 100, false},  // death is no damage
+      {false, true, 100, true},   // a fall at death
+      {false, true, 10, false},
+  };
+  for (const auto& c : cases) {
+    CombatStage s;
+    Enemy* ogre = nullptr;
+    Animator* animator = nullptr;
+    BuildInScene(s.t, [&](World& w) {
+      Entity& e = w.CreateEntity("Ogre");
+      ogre = &e.AddComponent<Enemy>();
+      ogre->MaxHealth = FloatReference(100);
+      ogre->DisableOnDie = false;
+      animator = &e.AddComponent<Animator>();
+      animator->_Controller = BossController();
+      PlayAnimatorState& play = e.AddComponent<PlayAnimatorState>();
+      play._Animator = *animator;
+      play._State = "Hit";
+      play._Layer = 1;
+      play._OnDamage = c.onDamage;
+      play._onDie = c.onDie;
+    });
+    s.t.Step();
+    static_cast<IDamageble&>(*ogre).Damage(c.hit);
+    s.t.Step();
+    EXPECT_EQ(animator->IsInState("Hit", 1), c.plays) << c.onDamage << " " << c.hit;
+    EXPECT_EQ(animator->CurrentStateName(0), "Walk");  // the steps play on underneath
+    EXPECT_TRUE(s.t.Faults().empty());
+  }
+}
+
+TEST(PlayAnimatorStateTest, PlaysWhenCalledAndReportsAMissingAnimatorAtItsCreation) {
+  CombatStage s;
+  Animator* animator = nullptr;
+  PlayAnimatorState* play = nullptr;
+  BuildInScene(s.t, [&](World& w) {
+    Entity& e = w.CreateEntity("Ogre");
+    animator = &e.AddComponent<Animator>();
+    animator->_Controller = BossController();
+    play = &e.AddComponent<PlayAnimatorState>();
+    play->_Animator = *animator;
+    play->_State = "Hit";
+    play->_Layer = 1;
+  });
+  s.t.Step();
+  EXPECT_FALSE(animator->IsInState("Hit", 1));
+  play->Play();
+  s.t.Step();
+  EXPECT_TRUE(animator->IsInState("Hit", 1));
+  EXPECT_TRUE(s.t.Faults().empty());
+
+  BuildInScene(s.t, [&](World& w) { w.CreateEntity("Statue").AddComponent<PlayAnimatorState>(); });
+  EXPECT_FALSE(s.t.Faults().empty());
 }
 
 }  // namespace

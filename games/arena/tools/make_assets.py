@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the arena's placeholder art and sounds (sprites/*.png, sounds/*.wav).
+"""Writes the arena's art and sounds (sprites/*.png, sounds/*.wav): the hero and the goblin side on,
+facing each other, each in two frames of an idle loop; the slash, the claw marks and the healing
+orb.
 
 Run from anywhere: python3 games/arena/tools/make_assets.py. Needs only the standard library; the
 output is the same on every run.
@@ -29,34 +31,167 @@ def write_png(path, width, height, pixel):
                 chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-def blob(body, eye=None, size=64):
-    """A round creature: a shaded disc with two eyes."""
-    def pixel(x, y):
-        cx, cy = x - size / 2 + 0.5, y - size / 2 + 0.5
-        d = math.hypot(cx, cy / 1.1)
-        if d > size * 0.45:
-            return (0, 0, 0, 0)
-        if eye is not None:
-            for ex in (-size * 0.14, size * 0.14):
-                if math.hypot(cx - ex, cy + size * 0.08) < size * 0.07:
-                    return eye
-        light = 1.0 - 0.45 * (d / (size * 0.45)) - 0.15 * (cy / size)
-        return tuple(max(0, min(255, int(c * light))) for c in body) + (255,)
-    return pixel
+def clamp(c):
+    return max(0, min(255, int(c)))
+
+
+class Canvas:
+    """A picture drawn from shapes, back to front, lit from the top left; outline() rings what is
+    drawn so far with a dark line so the silhouette reads at any size."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.px = [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+    def _fill(self, box, inside, color, shade, centre, radius):
+        x0, y0, x1, y1 = (int(max(0, min(v, lim))) for v, lim in
+                          zip((box[0], box[1], box[2] + 1, box[3] + 1),
+                              (self.w, self.h, self.w, self.h)))
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if not inside(x + 0.5, y + 0.5):
+                    continue
+                nx = (x + 0.5 - centre[0]) / max(radius[0], 1e-6)
+                ny = (y + 0.5 - centre[1]) / max(radius[1], 1e-6)
+                k = 1 - shade * (0.55 * nx + 0.8 * ny)
+                c = tuple(max(0, min(255, int(v * k))) for v in color[:3])
+                a = color[3] if len(color) > 3 else 255
+                r, g, b, under = self.px[y][x]
+                t = a / 255
+                if under == 0:
+                    self.px[y][x] = c + (a,)
+                else:
+                    self.px[y][x] = tuple(int(v * t + w * (1 - t)) for v, w in
+                                          zip(c, (r, g, b))) + (int(a + under * (1 - t)),)
+
+    def ellipse(self, cx, cy, rx, ry, color, shade=0.3):
+        self._fill((cx - rx, cy - ry, cx + rx, cy + ry),
+                   lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1, color, shade,
+                   (cx, cy), (rx, ry))
+
+    def rect(self, x0, y0, x1, y1, color, shade=0.2):
+        self._fill((x0, y0, x1, y1), lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, color, shade,
+                   ((x0 + x1) / 2, (y0 + y1) / 2), ((x1 - x0) / 2 + 1, (y1 - y0) / 2 + 1))
+
+    def poly(self, points, color, shade=0.2):
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        def inside(x, y):
+            hit, j = False, len(points) - 1
+            for i, (xi, yi) in enumerate(points):
+                xj, yj = points[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    hit = not hit
+                j = i
+            return hit
+        self._fill((min(xs), min(ys), max(xs), max(ys)), inside, color, shade,
+                   ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2),
+                   ((max(xs) - min(xs)) / 2 + 1, (max(ys) - min(ys)) / 2 + 1))
+
+    def line(self, x0, y0, x1, y1, r, color, shade=0.0):
+        """A stroke of half-width r with round ends."""
+        dx, dy = x1 - x0, y1 - y0
+        n = dx * dx + dy * dy or 1e-6
+        def inside(x, y):
+            t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / n))
+            return (x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2 <= r * r
+        self._fill((min(x0, x1) - r, min(y0, y1) - r, max(x0, x1) + r, max(y0, y1) + r), inside,
+                   color, shade, ((x0 + x1) / 2, (y0 + y1) / 2), (abs(dx) / 2 + r, abs(dy) / 2 + r))
+
+    def outline(self, color=(34, 26, 30, 255)):
+        solid = [[a > 100 for (_, _, _, a) in row] for row in self.px]
+        for y in range(self.h):
+            for x in range(self.w):
+                if solid[y][x]:
+                    continue
+                if any(0 <= x + i < self.w and 0 <= y + j < self.h and solid[y + j][x + i]
+                       for i, j in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    self.px[y][x] = color
+
+    def pixel(self, x, y):
+        return self.px[y][x]
+
+def knight(frame):
+    """The hero, side on and facing right: a blue tunic, a plumed helmet with its face opening on
+    the right, a round shield on the back arm and a sword raised in front; `frame` 1 breathes in
+    (the body a pixel lower, the sword a little back)."""
+    c, b = Canvas(64, 64), frame
+    steel, blue, skin, dark = (175, 182, 196), (60, 100, 215), (240, 196, 160), (40, 36, 52)
+    c.ellipse(19, 37 + b, 8, 10, (190, 50, 45), shade=0.35)               # shield, behind
+    c.ellipse(19, 37 + b, 2.5, 2.5, (240, 200, 80))
+    c.rect(25, 45, 30, 56, dark)                                           # legs
+    c.rect(33, 45, 38, 56, dark)
+    c.rect(24, 55, 32, 59, (95, 60, 35))                                   # boots, toes right
+    c.rect(33, 55, 41, 59, (95, 60, 35))
+    c.poly([(23, 30 + b), (41, 30 + b), (44, 48), (20, 48)], blue, shade=0.35)  # tunic
+    c.rect(21, 42, 43, 44, (235, 195, 70), shade=0)                        # belt
+    c.ellipse(32, 21 + b, 9, 9, skin)                                      # head
+    c.poly([(22, 10 + b), (42, 10 + b), (43, 20 + b), (34, 20 + b), (34, 29 + b), (22, 29 + b)],
+           steel, shade=0.4)                                               # helmet, open in front
+    c.rect(36, 21 + b, 37, 23 + b, dark, shade=0)                          # eye
+    c.poly([(28, 11 + b), (34, 8 + b), (26, 2 + b), (18, 6 + b), (20, 12 + b)], (215, 45, 45))
+    c.line(35, 33 + b, 44, 39 + b, 3, steel, shade=0.2)                    # sword arm
+    tip = (55, 12 + b + 2 * frame)
+    c.line(46, 38 + b, tip[0], tip[1], 1.8, (235, 238, 245), shade=0.2)     # blade
+    c.line(41, 35 + b, 50, 41 + b, 1.6, (235, 195, 70))                    # guard
+    c.outline()
+    return c.pixel
+
+
+def goblin_sprite(frame):
+    """A goblin, side on and facing left: hunched in brown rags, a big green head with long ears,
+    yellow eyes, a hooked nose and a bone knife held out in front; `frame` 1 crouches a pixel."""
+    c, b = Canvas(64, 64), frame
+    skin, rag, eye = (95, 170, 70), (125, 85, 50), (255, 220, 60)
+    c.poly([(38, 22 + b), (56, 10 + b), (44, 30 + b)], (80, 150, 60), shade=0.3)  # far ear
+    c.line(34, 47, 38, 58, 3, skin)                                        # legs
+    c.line(27, 47, 22, 58, 3, skin)
+    c.rect(17, 56, 25, 60, (70, 50, 35))                                   # feet, toes left
+    c.rect(33, 56, 41, 60, (70, 50, 35))
+    c.poly([(22, 32 + b), (40, 28 + b), (46, 50), (41, 47), (37, 51), (32, 47), (27, 51),
+            (22, 47), (18, 50)], rag, shade=0.35)                          # rags, ragged hem
+    c.line(42, 33 + b, 47, 44 + b, 2.5, skin)                              # back arm
+    c.ellipse(27, 24 + b, 12, 10, skin, shade=0.35)                        # head
+    c.poly([(18, 21 + b), (4, 14 + b), (17, 27 + b)], skin, shade=0.2)     # near ear
+    c.poly([(16, 26 + b), (8, 31 + b), (17, 30 + b)], (80, 150, 60))       # nose
+    c.ellipse(20, 22 + b, 2.6, 2.6, eye, shade=0)
+    c.rect(19, 22 + b, 20, 23 + b, (30, 20, 20), shade=0)
+    c.rect(18, 30 + b, 25, 31 + b, (60, 30, 30), shade=0)                  # mouth
+    c.rect(20, 29 + b, 21, 30 + b, (245, 245, 230), shade=0)               # a tooth
+    c.line(24, 35 + b, 14, 40 + b, 2.8, skin)                              # knife arm
+    c.line(13, 40 + b, 5, 34 + b, 1.6, (230, 225, 200))                    # bone knife
+    c.outline()
+    return c.pixel
 
 
 def slash(x, y, size=64):
+    """A white crescent sweeping down-right, thick in its middle and fading at both ends."""
     cx, cy = x - size / 2 + 0.5, y - size / 2 + 0.5
     d = math.hypot(cx, cy)
-    if size * 0.32 < d < size * 0.44 and cy < size * 0.1:
-        return (255, 255, 240, 230)
-    return (0, 0, 0, 0)
+    angle = math.atan2(cy, cx)                     # -pi..pi, 0 to the right
+    t = (angle + 2.6) / 3.4                        # 0..1 along the sweep
+    if not 0 <= t <= 1:
+        return (0, 0, 0, 0)
+    width = size * 0.09 * math.sin(math.pi * t)
+    mid = size * 0.36
+    if abs(d - mid) > width:
+        return (0, 0, 0, 0)
+    k = 1 - abs(d - mid) / max(width, 1e-6)
+    return (255, 255, clamp(200 + 55 * k), clamp(255 * min(1, 0.3 + k) * (0.4 + 0.6 * t)))
 
 
 def claw(x, y, size=64):
+    """Three red claw marks, curved and tapering."""
     for k in (-1, 0, 1):
-        if abs((x - size / 2) - (y - size / 2) * 0.5 - k * size * 0.18) < 2.5 and 8 < y < size - 8:
-            return (220, 40, 40, 240)
+        u = (y - 8) / (size - 16)
+        if not 0 <= u <= 1:
+            continue
+        line_x = size / 2 + k * size * 0.18 + 10 * math.sin(u * math.pi) - (u - 0.5) * 18
+        half = 0.6 + 2.6 * math.sin(u * math.pi)
+        d = abs(x + 0.5 - line_x)
+        if d < half:
+            return (clamp(250 - 60 * d / half), 40, 40, 240)
+        if d < half + 1:
+            return (90, 10, 10, 200)
     return (0, 0, 0, 0)
 
 
@@ -91,8 +226,9 @@ def main():
     sounds = os.path.join(ROOT, "sounds")
     os.makedirs(sprites, exist_ok=True)
     os.makedirs(sounds, exist_ok=True)
-    write_png(os.path.join(sprites, "goblin.png"), 64, 64, blob((90, 170, 60), (250, 230, 60, 255)))
-    write_png(os.path.join(sprites, "hero.png"), 64, 64, blob((70, 110, 220), (255, 255, 255, 255)))
+    for frame, suffix in ((0, ""), (1, "_idle1")):
+        write_png(os.path.join(sprites, "hero%s.png" % suffix), 64, 64, knight(frame))
+        write_png(os.path.join(sprites, "goblin%s.png" % suffix), 64, 64, goblin_sprite(frame))
     write_png(os.path.join(sprites, "slash.png"), 64, 64, slash)
     write_png(os.path.join(sprites, "claw.png"), 64, 64, claw)
     write_png(os.path.join(sprites, "orb.png"), 48, 48, orb)

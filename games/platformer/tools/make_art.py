@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the platformer's sprites (sprites/*.png) with the standard library only.
+"""Writes the platformer's sprites (sprites/*.png) with the standard library only: the runner in
+three steps, the slime in two, the bat with its wings up and down (all side on and facing right),
+the tiles, the gate, the flag, the coin, the switch and the hills.
 
 Run from anywhere: python3 games/platformer/tools/make_art.py. The output is the same on every run.
 """
@@ -31,38 +33,152 @@ def clamp(c):
     return max(0, min(255, int(c)))
 
 
+class Canvas:
+    """A picture drawn from shapes, back to front, lit from the top left; outline() rings what is
+    drawn so far with a dark line so the silhouette reads at any size."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.px = [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+    def _fill(self, box, inside, color, shade, centre, radius):
+        x0, y0, x1, y1 = (int(max(0, min(v, lim))) for v, lim in
+                          zip((box[0], box[1], box[2] + 1, box[3] + 1),
+                              (self.w, self.h, self.w, self.h)))
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if not inside(x + 0.5, y + 0.5):
+                    continue
+                nx = (x + 0.5 - centre[0]) / max(radius[0], 1e-6)
+                ny = (y + 0.5 - centre[1]) / max(radius[1], 1e-6)
+                k = 1 - shade * (0.55 * nx + 0.8 * ny)
+                c = tuple(max(0, min(255, int(v * k))) for v in color[:3])
+                a = color[3] if len(color) > 3 else 255
+                r, g, b, under = self.px[y][x]
+                t = a / 255
+                if under == 0:
+                    self.px[y][x] = c + (a,)
+                else:
+                    self.px[y][x] = tuple(int(v * t + w * (1 - t)) for v, w in
+                                          zip(c, (r, g, b))) + (int(a + under * (1 - t)),)
+
+    def ellipse(self, cx, cy, rx, ry, color, shade=0.3):
+        self._fill((cx - rx, cy - ry, cx + rx, cy + ry),
+                   lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1, color, shade,
+                   (cx, cy), (rx, ry))
+
+    def rect(self, x0, y0, x1, y1, color, shade=0.2):
+        self._fill((x0, y0, x1, y1), lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, color, shade,
+                   ((x0 + x1) / 2, (y0 + y1) / 2), ((x1 - x0) / 2 + 1, (y1 - y0) / 2 + 1))
+
+    def poly(self, points, color, shade=0.2):
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        def inside(x, y):
+            hit, j = False, len(points) - 1
+            for i, (xi, yi) in enumerate(points):
+                xj, yj = points[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    hit = not hit
+                j = i
+            return hit
+        self._fill((min(xs), min(ys), max(xs), max(ys)), inside, color, shade,
+                   ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2),
+                   ((max(xs) - min(xs)) / 2 + 1, (max(ys) - min(ys)) / 2 + 1))
+
+    def line(self, x0, y0, x1, y1, r, color, shade=0.0):
+        """A stroke of half-width r with round ends."""
+        dx, dy = x1 - x0, y1 - y0
+        n = dx * dx + dy * dy or 1e-6
+        def inside(x, y):
+            t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / n))
+            return (x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2 <= r * r
+        self._fill((min(x0, x1) - r, min(y0, y1) - r, max(x0, x1) + r, max(y0, y1) + r), inside,
+                   color, shade, ((x0 + x1) / 2, (y0 + y1) / 2), (abs(dx) / 2 + r, abs(dy) / 2 + r))
+
+    def outline(self, color=(34, 26, 30, 255)):
+        solid = [[a > 100 for (_, _, _, a) in row] for row in self.px]
+        for y in range(self.h):
+            for x in range(self.w):
+                if solid[y][x]:
+                    continue
+                if any(0 <= x + i < self.w and 0 <= y + j < self.h and solid[y + j][x + i]
+                       for i, j in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    self.px[y][x] = color
+
+    def pixel(self, x, y):
+        return self.px[y][x]
+
 def hero(step):
-    """A round-headed runner in a red tunic; `step` swings the legs (0, 1, 2)."""
-    def pixel(x, y):
-        cx = x - 31.5
-        if math.hypot(cx, y - 16) < 11:  # head
-            if math.hypot(cx - 5, y - 14) < 2.2:
-                return (30, 30, 40, 255)
-            return (250, 214, 170, 255)
-        if abs(cx) < 10 and 26 <= y < 46:  # tunic
-            return (clamp(200 - (y - 26) * 2), 50, 50, 255)
-        swing = (-6, 0, 6)[step]
-        for leg, sign in ((-4, 1), (4, -1)):
-            lx = cx - leg - sign * swing * (y - 46) / 16.0
-            if 46 <= y < 62 and abs(lx) < 3.5:
-                return (60, 60, 110, 255)
-        return (0, 0, 0, 0)
-    return pixel
+    """The runner, side on and facing right: brown hair, a red tunic with a yellow scarf, blue
+    trousers and brown boots. Step 0 passes (legs together, body a pixel up), 1 strides with the
+    near leg forward, 2 with it behind; the arms swing against the legs."""
+    c = Canvas(64, 64)
+    skin, tunic, legs, boots = (250, 210, 170), (205, 55, 50), (55, 65, 120), (100, 62, 35)
+    up = 1 if step == 0 else 0
+    stride = {0: 0, 1: 7, 2: -7}[step]
+    far_legs, far_skin = tuple(int(v * 0.7) for v in legs), tuple(int(v * 0.8) for v in skin)
+    hip = (31, 44 - up)
+    c.line(hip[0], hip[1], 31 - stride, 58, 3, far_legs)                   # far leg
+    c.rect(27 - stride, 57, 35 - stride, 61, tuple(int(v * 0.7) for v in boots), shade=0)
+    c.line(31, 30 - up, 31 + stride * 0.8, 42 - up, 2.6, far_skin)         # far arm
+    c.poly([(24, 27 - up), (38, 27 - up), (40, 46 - up), (22, 46 - up)], tunic, shade=0.35)
+    c.rect(22, 42 - up, 40, 44 - up, (80, 50, 30), shade=0)                # belt
+    c.line(hip[0], hip[1], 31 + stride, 58, 3, legs)                       # near leg
+    c.rect(27 + stride, 57, 35 + stride, 61, boots, shade=0)
+    c.ellipse(32, 17 - up, 9, 9.5, skin, shade=0.25)                       # head
+    c.poly([(22, 16 - up), (24, 8 - up), (32, 5 - up), (40, 8 - up), (41, 13 - up),
+            (33, 12 - up), (29, 19 - up), (23, 21 - up)], (110, 65, 35), shade=0.3)  # hair
+    c.rect(36, 15 - up, 37, 18 - up, (30, 30, 40), shade=0)                # eye
+    c.rect(40, 20 - up, 41, 21 - up, (225, 170, 140), shade=0)             # nose
+    c.poly([(24, 26 - up), (39, 26 - up), (38, 29 - up), (25, 29 - up)], (245, 200, 60))  # scarf
+    c.poly([(25, 26 - up), (18, 30 - up + step % 2), (17, 34 - up), (25, 29 - up)],
+           (235, 185, 50))                                                 # its end, flying
+    c.line(33, 30 - up, 33 - stride * 0.8, 42 - up, 2.6, skin)             # near arm
+    c.outline()
+    return c.pixel
 
 
 def slime(squash):
-    def pixel(x, y):
-        cx, cy = x - 31.5, y - 40 - squash
-        rx, ry = 26 + squash * 2, 20 - squash
-        d = (cx / rx) ** 2 + (cy / ry) ** 2
-        if d > 1 or y > 60:
-            return (0, 0, 0, 0)
-        for ex in (-8, 8):
-            if math.hypot(cx - ex, cy + 4) < 3.5:
-                return (20, 20, 20, 255)
-        light = 1.1 - 0.5 * d
-        return (clamp(90 * light), clamp(200 * light), clamp(90 * light), 255)
-    return pixel
+    """A jelly, looking right: a glossy green dome with a paler belly, a highlight and two eyes
+    towards its front; `squash` flattens and widens it."""
+    c = Canvas(64, 64)
+    rx, ry = 25 + squash * 2, 19 - squash * 2
+    cy = 60 - ry
+    c.poly([(32 - rx, 60), (32 + rx, 60), (32 + rx * 0.9, cy), (32 - rx * 0.9, cy)],
+           (60, 160, 70), shade=0.2)
+    c.ellipse(32, cy, rx, ry, (95, 205, 95), shade=0.4)                    # dome
+    c.rect(32 - rx + 2, 57, 32 + rx - 2, 60, (50, 140, 60), shade=0)       # foot
+    c.ellipse(24, cy - ry * 0.45, 5, 3, (210, 255, 210), shade=0)          # highlight
+    for ex in (36, 46):
+        c.ellipse(ex, cy + 1, 3.2, 4, (250, 250, 250), shade=0)
+        c.rect(ex + 1, cy, ex + 2, cy + 2, (20, 30, 20), shade=0)
+    c.rect(38, cy + 7, 45, cy + 8, (30, 80, 40), shade=0)                  # mouth
+    c.outline((25, 60, 30, 255))
+    return c.pixel
+
+
+def bat(wings_up):
+    """A bat, side on and facing right: a dark purple body with big ears, red eyes and fangs, its
+    wings up or down."""
+    c = Canvas(64, 64)
+    body, wing = (95, 60, 120), (70, 40, 95)
+    if wings_up:
+        shapes = [[(30, 30), (12, 6), (4, 12), (8, 20), (4, 26), (14, 28), (20, 34)],
+                  [(36, 30), (48, 4), (58, 10), (54, 18), (60, 24), (50, 26), (42, 34)]]
+    else:
+        shapes = [[(30, 32), (10, 42), (4, 52), (12, 50), (16, 56), (22, 48), (26, 40)],
+                  [(36, 32), (54, 42), (60, 52), (52, 50), (48, 56), (42, 48), (38, 40)]]
+    c.poly(shapes[0], tuple(int(v * 0.75) for v in wing), shade=0.2)       # far wing
+    c.ellipse(33, 34, 8, 9, body, shade=0.35)                              # body
+    c.ellipse(37, 25, 7, 6, body, shade=0.3)                               # head
+    c.poly([(32, 22), (31, 13), (36, 20)], body)                           # ears
+    c.poly([(38, 21), (41, 12), (42, 21)], body)
+    c.ellipse(40, 24, 1.8, 1.8, (255, 60, 50), shade=0)                    # eye
+    c.rect(41, 29, 41, 31, (250, 250, 240), shade=0)                       # fangs
+    c.rect(43, 29, 43, 30, (250, 250, 240), shade=0)
+    c.poly(shapes[1], wing, shade=0.25)                                    # near wing
+    c.outline()
+    return c.pixel
 
 
 def tile(top, body):
@@ -123,6 +239,8 @@ def main():
         write_png(f"hero_run{i}.png", 64, 64, hero(i))
     write_png("slime0.png", 64, 64, slime(0))
     write_png("slime1.png", 64, 64, slime(3))
+    write_png("bat0.png", 64, 64, bat(True))
+    write_png("bat1.png", 64, 64, bat(False))
     write_png("ground.png", 32, 32, tile((90, 180, 70), (150, 100, 60)))
     write_png("platform.png", 32, 8, tile((180, 140, 90), (180, 140, 90)))
     write_png("gate.png", 32, 64, gate)

@@ -2,13 +2,16 @@
 """Writes the RPG's models and generated textures:
 
   meshes/hero.json, goblin.json, goblin_archer.json, goblin_chief.json   characters, origin at the feet
+  meshes/ogre.json, ogre_arm.json, ogre_club.json, ogre_bounds.json      the boss and its club
+  animation/ogre.json                                                    the ogre's clips
   meshes/sword.json, chest_box.json, crate.json                          a weapon and props
   meshes/ground.json, wall_box.json                                      the floor and wall blocks
   textures/flagstones.png, wall.png                                      ground and wall textures
 
 Characters are built from boxes with colours per corner, facing +z (eyes, nose and weapon in front),
 each with its own silhouette: the hero a broad-shouldered knight with a helmet crest, the goblin
-small with big ears, the archer hooded with a quiver, the chief large with horns and a crown.
+small with big ears, the archer hooded with a quiver, the chief large with horns and a crown, the
+ogre huge and hunched with a small tusked head, a spiked pauldron and a studded club.
 
 Run from anywhere: python3 games/rpg/tools/make_models.py. Standard library only; the output is the
 same on every run.
@@ -148,6 +151,149 @@ def goblin_chief():
             "The goblin chief: broad, horned, crowned, red-eyed, facing +z; 2.4 high.")
 
 
+OGRE_SKIN, OGRE_HIDE = rgb(.58, .47, .62), rgb(.42, .28, .16)
+OGRE_SHOULDER = (0.86, 1.86, 0.05)   # where the arms hang from, in the model's space
+
+
+def ogre():
+    """The body without its arms (they swing as children from the shoulders): stumpy legs, a hide
+    loincloth, a barrel chest and belly, a small head thrust forward with a heavy brow, yellow
+    eyes and tusks, a spiked pauldron on the left shoulder."""
+    m = Mesh()
+    skin, hide, eye, bone = OGRE_SKIN, OGRE_HIDE, rgb(1, .85, .15), rgb(.93, .9, .78)
+    pale, dark, iron = rgb(.68, .58, .7), rgb(.2, .14, .16), rgb(.45, .45, .5)
+    m.box((-0.36, 0.38, 0), (0.46, 0.76, 0.52), skin)                      # legs
+    m.box((0.36, 0.38, 0), (0.46, 0.76, 0.52), skin)
+    m.box((-0.36, 0.06, 0.08), (0.54, 0.12, 0.66), dark)                   # feet
+    m.box((0.36, 0.06, 0.08), (0.54, 0.12, 0.66), dark)
+    m.box((0, 0.86, 0.02), (1.12, 0.36, 0.76), hide, top=rgb(.5, .34, .2))  # loincloth
+    m.box((0, 1.04, 0.02), (1.16, 0.1, 0.8), rgb(.3, .2, .12))             # belt
+    m.box((0, 1.06, 0.42), (0.2, 0.16, 0.04), rgb(.8, .75, .6), shade=False)  # buckle, a bone
+    m.box((0, 1.5, 0.02), (1.4, 0.9, 0.92), skin, taper=(1.18, 1.05))     # chest, wider up
+    m.box((0, 1.3, 0.44), (0.92, 0.56, 0.18), pale)                        # belly
+    m.box((0, 2.0, 0.08), (0.7, 0.24, 0.7), skin)                          # hunched neck
+    m.box((0, 2.18, 0.3), (0.56, 0.46, 0.52), skin)                        # head, forward
+    m.box((0, 2.36, 0.57), (0.6, 0.1, 0.1), dark)                          # brow
+    m.box((-0.15, 2.25, 0.57), (0.1, 0.08, 0.04), eye, shade=False)        # eyes
+    m.box((0.15, 2.25, 0.57), (0.1, 0.08, 0.04), eye, shade=False)
+    m.box((0, 2.13, 0.6), (0.14, 0.14, 0.12), pale)                        # nose
+    m.box((0, 1.98, 0.52), (0.58, 0.16, 0.2), skin)                        # underbite jaw
+    m.box((-0.19, 2.09, 0.6), (0.07, 0.16, 0.07), bone, taper=(0.3, 0.3))  # tusks
+    m.box((0.19, 2.09, 0.6), (0.07, 0.16, 0.07), bone, taper=(0.3, 0.3))
+    m.box((-0.33, 2.22, 0.26), (0.1, 0.16, 0.1), skin, taper=(0.4, 0.4))  # small ears
+    m.box((0.33, 2.22, 0.26), (0.1, 0.16, 0.1), skin, taper=(0.4, 0.4))
+    m.box((0, 2.45, 0.22), (0.16, 0.14, 0.3), dark)                        # topknot
+    m.box((-0.82, 2.0, 0.05), (0.62, 0.22, 0.66), iron)                    # pauldron
+    for z in (-0.15, 0.25):
+        m.box((-0.86, 2.2, z), (0.12, 0.22, 0.12), bone, taper=(0.15, 0.15))
+    m.box((0.35, 1.62, 0.47), (0.34, 0.06, 0.02), rgb(.42, .3, .45), shade=False)  # a scar
+    m.write("ogre.json", "The ogre without its arms: hunched, tusked, facing +z; 2.5 high.")
+
+
+def ogre_arm():
+    m = Mesh()
+    m.box((0, -0.3, 0), (0.42, 0.64, 0.46), OGRE_SKIN)                     # upper arm
+    m.box((0, -0.72, 0.02), (0.46, 0.36, 0.48), rgb(.3, .2, .12))          # leather bracer
+    m.box((0, -1.0, 0.04), (0.44, 0.3, 0.44), OGRE_SKIN)                   # fist
+    m.write("ogre_arm.json", "An ogre's arm hanging from its shoulder at the origin; fist at y -1.")
+
+
+def ogre_club():
+    m = Mesh()
+    wood, dark, iron = rgb(.5, .33, .17), rgb(.32, .2, .1), rgb(.7, .7, .75)
+    m.box((0, 0, 0.12), (0.12, 0.12, 0.56), dark)                          # grip
+    m.box((0, 0, 0.82), (0.28, 0.28, 0.9), wood, taper=(1.5, 1.5))        # head, thicker out
+    m.box((0, 0, 1.29), (0.4, 0.4, 0.06), wood)
+    for x, y, z in ((0.18, 0, 0.9), (-0.18, 0, 1.1), (0, 0.18, 1.0), (0, -0.18, 0.8),
+                    (0.2, 0.1, 1.2), (-0.16, -0.12, 0.7)):
+        m.box((x, y, z), (0.09, 0.09, 0.09), iron)                         # studs
+    m.write("ogre_club.json", "The ogre's club, its head along +z from the grip; 1.3 long.")
+
+
+def ogre_bounds():
+    """No triangles: the unit box the ogre's scaled entity has always been seen by."""
+    v = [[x, y, z] for x in (-0.5, 0.5) for y in (-0.5, 0.5) for z in (-0.5, 0.5)]
+    with open(os.path.join(ROOT, "meshes", "ogre_bounds.json"), "w") as f:
+        f.write("// The ogre's unit box with no triangles: its model draws the body, and this keeps"
+                " the box the\n// camera's visibility test has always used for the ogre. Written by"
+                " tools/make_models.py.\n")
+        json.dump({"type": "Mesh", "fields": {"vertices": v, "triangles": []}}, f,
+                  separators=(", ", ": "))
+        f.write("\n")
+
+
+def keys(*points):
+    return {"keys": [{"time": t, "value": v} for t, v in points]}
+
+
+def ogre_controller():
+    """The ogre's states. Its steps keep their names, clips, lengths and loops on the base layer,
+    the clips moving Model/Pose/Body and its arms: Roar rears back with both arms up, Charge
+    leans in at a stomp, Slam lifts the club over its head and brings it down once, Walk sways
+    home; Die falls onto its back (for a death that leaves the body: this ogre is switched off as
+    it dies). A reaction layer above rests until a hit plays its flinch, which rocks Model/Pose,
+    so the step below plays on through it."""
+    pose = "Model/Pose"
+    body, left, right = pose + "/Body", pose + "/Body/ArmL", pose + "/Body/ArmR"
+    rest = -50      # the club arm held forward
+    def curve(child, prop, *points):
+        return {"_Child": child, "_Property": prop, "_Curve": keys(*points)}
+    states = [
+        ("Roar", "roar", 1, True, [
+            curve(body, "rotation.x", (0, 0), (0.3, -14), (0.7, -14), (1, 0)),
+            curve(body, "scale.y", (0, 1), (0.3, 1.05), (0.7, 1.05), (1, 1)),
+            curve(left, "rotation.x", (0, 0), (0.3, -150), (0.45, -135), (0.6, -150), (1, 0)),
+            curve(right, "rotation.x", (0, rest), (0.3, -160), (0.45, -145), (0.6, -160),
+                  (1, rest))]),
+        ("Charge", "charge", 0.5, True, [
+            curve(body, "rotation.x", (0, 22), (1, 22)),
+            curve(body, "position.y", (0, 0), (0.25, 0.12), (0.5, 0), (0.75, 0.12), (1, 0)),
+            curve(body, "rotation.z", (0, -5), (0.5, 5), (1, -5)),
+            curve(left, "rotation.x", (0, 30), (0.5, -40), (1, 30)),
+            curve(right, "rotation.x", (0, -70), (0.5, -40), (1, -70))]),
+        ("Slam", "slam", 1.2, False, [
+            curve(body, "rotation.x", (0, 0), (0.35, -16), (0.5, 24), (0.75, 24), (1, 0)),
+            curve(body, "position.y", (0, 0), (0.35, 0.06), (0.5, -0.08), (0.75, -0.08), (1, 0)),
+            curve(left, "rotation.x", (0, 0), (0.35, -60), (0.5, -10), (1, 0)),
+            curve(right, "rotation.x", (0, rest), (0.35, -200), (0.5, -20), (0.75, -20),
+                  (1, rest))]),
+        ("Walk", "walk", 0.8, True, [
+            curve(body, "rotation.z", (0, -6), (0.5, 6), (1, -6)),
+            curve(body, "position.y", (0, 0), (0.25, 0.06), (0.5, 0), (0.75, 0.06), (1, 0)),
+            curve(left, "rotation.x", (0, 20), (0.5, -20), (1, 20)),
+            curve(right, "rotation.x", (0, rest + 10), (0.5, rest - 10), (1, rest + 10))]),
+        ("Die", "fall", 1.2, False, [
+            curve(body, "rotation.x", (0, 0), (0.2, 12), (0.75, -90), (0.85, -82), (1, -90)),
+            curve(body, "position.y", (0, 0), (0.75, 0.3), (1, 0.3)),
+            curve(left, "rotation.x", (0, 0), (0.75, -170), (1, -170)),
+            curve(right, "rotation.x", (0, rest), (0.75, -160), (1, -160))]),
+    ]
+    reactions = [
+        ("Rest", "rest", 1, True, []),
+        ("Hit", "flinch", 0.4, False, [
+            curve(pose, "rotation.x", (0, 0), (0.25, -14), (1, 0)),
+            curve(pose, "position.z", (0, 0), (0.25, -0.2), (1, 0)),
+            curve(pose, "scale.y", (0, 1), (0.25, 0.92), (1, 1))]),
+    ]
+    def layer(name, rows):
+        return {"_Name": name, "_States": [
+            {"_Name": n, "_Clip": c, "_Length": length, "_Loop": loop, "_Curves": curves}
+            for n, c, length, loop, curves in rows]}
+    layers = [layer("Steps", states), layer("Reaction", reactions)]
+    with open(os.path.join(ROOT, "animation", "ogre.json"), "w") as f:
+        f.write("// The ogre's steps: a roar, a charge at where the hero stood, a slam that plays"
+                " through once, and\n// the walk back to its place, and a fall; above them a flinch"
+                " at each hit. The clips move its\n// body and arms. Written by"
+                " tools/make_models.py.\n")
+        f.write('{\n  "type": "AnimatorController",\n  "fields": {\n    "_Layers": [\n')
+        f.write(",\n".join(
+            '      {\n        "_Name": %s,\n        "_States": [\n%s\n        ]\n      }' % (
+                json.dumps(l["_Name"]),
+                ",\n".join("          " + json.dumps(st) for st in l["_States"]))
+            for l in layers))
+        f.write("\n    ]\n  }\n}\n")
+
+
 def sword():
     m = Mesh()
     m.box((0, 0, 0.55), (0.08, 0.03, 0.9), rgb(.85, .88, .95))           # blade along +z
@@ -248,6 +394,6 @@ def wall():
 
 
 if __name__ == "__main__":
-    for make in (hero, goblin, goblin_archer, goblin_chief, sword, chest_box, crate, ground, wall_box,
-                 flagstones, wall):
+    for make in (hero, goblin, goblin_archer, goblin_chief, ogre, ogre_arm, ogre_club, ogre_bounds,
+                 ogre_controller, sword, chest_box, crate, ground, wall_box, flagstones, wall):
         make()

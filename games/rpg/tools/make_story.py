@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
-managers, camera, ground, hero and screens), the story managers, the quest dialogue panel, the
-cinematic box and the reward panel (templates/story_*.json). Run from anywhere; the arena refers
-to the templates by name."""
+managers, camera, ground, hero and screens), the level scene the title's Play loads
+(scenes/levels.json), the story managers, the quest dialogue panel, the arena's quest panel, the
+cinematic box and the pet choice (templates/story_*.json). Run from anywhere; the arena refers to
+the templates by name."""
 import json
 import os
 import re
@@ -111,6 +112,20 @@ SIDE_PANEL = {"entity": {
          "components": [rect((24, 24), (-185, 0)), image((0.3, 0.9, 0.4, 1))]},
     ]}}
 
+# The arena's quest panel: the same side panel, whose operator also wants a dialogue panel; no
+# agent speaks in the arena, so that one stays hidden. The panel shows once the hunt is taken, so
+# the endless arena played on its own keeps a clear top.
+QUEST_SCREEN = {"entity": {
+    "name": "Quest screen holder",
+    "components": [{"type": "RectTransform", "fields": {
+        "size": [0, 0], "pivot": [0.5, 0.5], "anchored": True, "anchorMin": [0, 0],
+        "anchorMax": [1, 1], "anchoredPosition": [0, 0]}},
+        {"type": "ActiveEntityIfQuestStarted", "fields": {"_QuestIndex": 0,
+                                                          "_Object": "#questScreen"}}],
+    "children": [dict(SIDE_PANEL["entity"], id="questScreen", active=False,
+                      children=SIDE_PANEL["entity"]["children"] + [
+                          dict(QUEST_PANEL["entity"], active=False)])]}}
+
 CINEMATIC_BOX = {"entity": {
     "id": "box", "name": "Cinematic box",
     "components": [rect((1000, 160), (0, -250)), image(PANEL_COLOR, True),
@@ -149,6 +164,16 @@ REWARD_PANEL = {"entity": {
         button("storyTake", "Take", (200, 64), (0, -130), "Take", (0.25, 0.55, 0.3, 1)),
     ]}}
 
+def unlock_button():
+    """Shown for a locked pet: buys it with coins of the player record."""
+    b = button("unlock", "Unlock", (170, 40), (0, -60), "Unlock: 5 coins", (0.7, 0.6, 0.2, 1),
+               on_click=[call("#unlock", "UnlockShownPet", "Unlock")], active=False)
+    b["components"].append({"type": "UnlockShownPet", "fields": {"_Screen": "#petScreen",
+                                                                 "_Price": 5}})
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    return b
+
+
 PET_SCREEN = {"entity": {
     "id": "petScreen", "name": "Pet choice",
     "components": [rect((330, 70), (-465, 180)), image((0.08, 0.09, 0.14, 0.7)),
@@ -159,8 +184,7 @@ PET_SCREEN = {"entity": {
             button("fox", "Fox", (90, 50), (-110, 0), "Fox", (0.8, 0.45, 0.2, 1)),
             button("owl", "Owl", (90, 50), (-10, 0), "Owl", (0.5, 0.5, 0.6, 1)),
             button("wolf", "Wolf", (90, 50), (90, 0), "Wolf", (0.4, 0.4, 0.45, 1))]},
-        button("unlock", "Unlock", (110, 40), (0, -60), "Unlock", (0.7, 0.6, 0.2, 1),
-               active=False),
+        unlock_button(),
     ]}}
 
 
@@ -179,17 +203,25 @@ def read_jsonc(path):
 def village():
     arena = read_jsonc("scenes/arena.json")["entities"]
     keep = {"GameManager", "PoolManager", "InventoryManager", "SoundManager", "VfxManager",
-            "EnemyManagerUi", "Screens", "Debug toggle", "Keyboard", "InputHub", "Main Camera",
+            "EnemyManagerUi", "Screens", "Debug toggle", "Keys", "InputHub", "Camera rig",
             "Sun", "Navigation", "Ground", "Hero", "Canvas"}
     entities = [e for e in arena if e.get("name") in keep]
+    # A renamed or removed arena entity would leave the village without it (no camera: no
+    # conversation ever opens), so a missing one stops the tool.
+    missing = keep - {e["name"] for e in entities}
+    if missing:
+        raise SystemExit("make_story.py: scenes/arena.json has no " + ", ".join(sorted(missing)))
     for e in entities:
         if e["name"] == "Hero":
             e["position"] = [12, 0, -3]
         if e["name"] == "Ground":
             for child in e.get("children", []):
-                if child.get("name") == "Arena":
+                if child.get("name") in ("Arena", "Hall"):
                     child["active"] = False
         if e["name"] == "Canvas":
+            # The village has its own quest panel, with the dialogue in the cinematic window.
+            e["children"] = [c for c in e["children"]
+                             if c.get("template") != "templates/story_quest_screen.json"]
             for child in e["children"]:
                 if child.get("id") == "cinematicWindow":
                     child["children"] = [QUEST_PANEL["entity"]]
@@ -224,6 +256,20 @@ def village():
                              {"type": "MeshRenderer", "fields": {"material": "materials/heal_pad.json"}},
                              {"type": "ActiveEntityIfCurrentQuestIndex",
                               "fields": {"_QuestIndex": 2, "_State": 1}}]}]},
+        # The village's beacon, lit once the shrine in the arena has raised the level.
+        {"name": "Beacon", "position": [7, 0, 4],
+         "components": [{"type": "ActiveSelectedLevelObjecChild"}],
+         "children": [
+             {"name": "Unlit", "scale": [1.2, 0.4, 1.2],
+              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                             {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
+             {"name": "Lit", "active": False, "children": [
+                 {"name": "Base", "scale": [1.2, 0.4, 1.2],
+                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                                 {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
+                 {"name": "Flame", "position": [0, 0.7, 0], "scale": [0.6, 0.8, 0.6],
+                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
+                                 {"type": "MeshRenderer", "fields": {"material": "materials/coin.json"}}]}]}]},
         {"name": "Farmer", "position": [-12, 0, 5],
          "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
                         {"type": "MeshRenderer", "fields": {"material": "materials/chest.json"}},
@@ -243,14 +289,38 @@ def village():
     scene = {"entities": entities + story}
     write("scenes/village.json",
           "// The village of the campaign: Harry gives the goblin hunt and, after it, the reward;\n"
-          "// the gate on the right leads to the arena. The chosen pet follows the hero.", scene)
+          "// the gate on the right leads to the arena. The chosen pet follows the hero; the beacon burns\n"
+          "// once the shrine has raised the level.", scene)
+
+
+def levels():
+    """The scene Play on the title loads: it reads the player record and goes on to the scene of
+    the saved level, so a campaign starts again where it stopped."""
+    scene = {"entities": [
+        {"name": "Main Camera", "tag": "MainCamera",
+         "components": [{"type": "Camera", "fields": {"_BackgroundColor": [0.1, 0.12, 0.16, 1]}}]},
+        {"name": "GameManager", "components": [{"type": "GameManager"}]},
+        {"template": "templates/story_managers.json"},
+        # Every level so far begins in the village (the last entry serves the later levels);
+        # the quest step, kept with the level, says what waits there.
+        {"name": "Current level",
+         "components": [{"type": "LoadCurrentLevelSceneFromList", "fields": {"_SceneList": ["W0"]}}]},
+    ]}
+    write("scenes/levels.json",
+          "// The campaign's way in from the title: loads the saved level's scene (the village).",
+          scene)
 
 
 write("templates/story_managers.json",
       "// The campaign's keep-alive managers: the quest chain, the level index, the reward queue,\n"
       "// the pet and character choices.", MANAGERS)
+write("templates/story_quest_screen.json",
+      "// The quest panel at the top of the arena: the current step's title and its mark.",
+      QUEST_SCREEN)
 write("templates/story_cinematic_box.json",
       "// The cinematic dialogue box, shown in the cinematic window.", CINEMATIC_BOX)
 write("templates/story_pet_choice.json",
-      "// The pet choice, top left of the play window; locked pets show Unlock.", PET_SCREEN)
+      "// The pet choice, top left of the play window; a locked pet shows Unlock, which buys it.",
+      PET_SCREEN)
 village()
+levels()

@@ -87,7 +87,13 @@ def main():
              {"type": "Animator", "fields": {"_Controller": "animation/defender.json"}},
              {"type": "TowerDefensePlayer2D",
               "fields": {"MaxHealth": {"FloatValue": 400}, "_Speed": 3, "_AttackPower": 10}}],
-         "children": [{"name": "Range", "components": [
+         "children": [
+             {"name": "Legs", "components": [{"type": "SpriteRenderer", "fields": {
+                 "sprite": "sprites/defender_legs0.png", "sortingOrder": 2}}]},
+             {"name": "Weapon", "position": [-0.13, -0.05, 0], "rotation": [0, 0, 20],
+              "components": [{"type": "SpriteRenderer", "fields": {
+                  "sprite": "sprites/sword.png", "sortingOrder": 4}}]},
+             {"name": "Range", "components": [
              {"type": "CircleCollider2D", "fields": {"_IsTrigger": True, "_Radius": 2.0}},
              {"type": "TowerDefenseRange2D"}]}]},
         {"name": "Level", "components": [{"type": "TowerDefenseLevel", "fields": {

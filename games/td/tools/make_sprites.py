@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the tower-defense sample's placeholder pictures (sprites/*.png).
+"""Writes the tower-defense sample's pictures (sprites/*.png): the orcs, the guard and the soldiers
+side on (an upper body, legs in five steps and a weapon apiece), the towers, the castle and the
+field.
 
 Run from anywhere: python3 games/td/tools/make_sprites.py. Needs only the standard library; the
 output is the same on every run. The field picture draws the road along the waypoints of
@@ -45,20 +47,157 @@ def shade(color, light):
     return tuple(max(0, min(255, int(c * light))) for c in color) + (255,)
 
 
-def blob(body, size=64, helmet=None):
-    """A round creature with two eyes, and a helmet band if given."""
-    def pixel(x, y):
-        cx, cy = x - size / 2 + 0.5, y - size / 2 + 0.5
-        d = math.hypot(cx, cy / 1.1)
-        if d > size * 0.42:
-            return (0, 0, 0, 0)
-        for ex in (-size * 0.13, size * 0.13):
-            if math.hypot(cx - ex, cy + size * 0.05) < size * 0.06:
-                return (20, 20, 24, 255)
-        if helmet is not None and cy < -size * 0.18:
-            return shade(helmet, 1.0 - 0.2 * (d / (size * 0.42)))
-        return shade(body, 1.0 - 0.4 * (d / (size * 0.42)) - 0.15 * (cy / size))
-    return pixel
+class Canvas:
+    """A picture drawn from shapes, back to front, lit from the top left; outline() rings what is
+    drawn so far with a dark line so the silhouette reads at any size."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.px = [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+    def _fill(self, box, inside, color, shade, centre, radius):
+        x0, y0, x1, y1 = (int(max(0, min(v, lim))) for v, lim in
+                          zip((box[0], box[1], box[2] + 1, box[3] + 1),
+                              (self.w, self.h, self.w, self.h)))
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if not inside(x + 0.5, y + 0.5):
+                    continue
+                nx = (x + 0.5 - centre[0]) / max(radius[0], 1e-6)
+                ny = (y + 0.5 - centre[1]) / max(radius[1], 1e-6)
+                k = 1 - shade * (0.55 * nx + 0.8 * ny)
+                c = tuple(max(0, min(255, int(v * k))) for v in color[:3])
+                a = color[3] if len(color) > 3 else 255
+                r, g, b, under = self.px[y][x]
+                t = a / 255
+                if under == 0:
+                    self.px[y][x] = c + (a,)
+                else:
+                    self.px[y][x] = tuple(int(v * t + w * (1 - t)) for v, w in
+                                          zip(c, (r, g, b))) + (int(a + under * (1 - t)),)
+
+    def ellipse(self, cx, cy, rx, ry, color, shade=0.3):
+        self._fill((cx - rx, cy - ry, cx + rx, cy + ry),
+                   lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1, color, shade,
+                   (cx, cy), (rx, ry))
+
+    def rect(self, x0, y0, x1, y1, color, shade=0.2):
+        self._fill((x0, y0, x1, y1), lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, color, shade,
+                   ((x0 + x1) / 2, (y0 + y1) / 2), ((x1 - x0) / 2 + 1, (y1 - y0) / 2 + 1))
+
+    def poly(self, points, color, shade=0.2):
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        def inside(x, y):
+            hit, j = False, len(points) - 1
+            for i, (xi, yi) in enumerate(points):
+                xj, yj = points[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    hit = not hit
+                j = i
+            return hit
+        self._fill((min(xs), min(ys), max(xs), max(ys)), inside, color, shade,
+                   ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2),
+                   ((max(xs) - min(xs)) / 2 + 1, (max(ys) - min(ys)) / 2 + 1))
+
+    def line(self, x0, y0, x1, y1, r, color, shade=0.0):
+        """A stroke of half-width r with round ends."""
+        dx, dy = x1 - x0, y1 - y0
+        n = dx * dx + dy * dy or 1e-6
+        def inside(x, y):
+            t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / n))
+            return (x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2 <= r * r
+        self._fill((min(x0, x1) - r, min(y0, y1) - r, max(x0, x1) + r, max(y0, y1) + r), inside,
+                   color, shade, ((x0 + x1) / 2, (y0 + y1) / 2), (abs(dx) / 2 + r, abs(dy) / 2 + r))
+
+    def outline(self, color=(34, 26, 30, 255)):
+        solid = [[a > 100 for (_, _, _, a) in row] for row in self.px]
+        for y in range(self.h):
+            for x in range(self.w):
+                if solid[y][x]:
+                    continue
+                if any(0 <= x + i < self.w and 0 <= y + j < self.h and solid[y + j][x + i]
+                       for i, j in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    self.px[y][x] = color
+
+    def pixel(self, x, y):
+        return self.px[y][x]
+
+# The fighters are side on, the orcs facing right (the way they march), the defenders left. Each
+# is an upper body on the entity itself (the part a hit flashes red), a child with the legs the
+# clips step through, and a child with the weapon the clips swing, its grip at the picture's
+# centre so it turns in the hand.
+def orc_body():
+    c = Canvas(64, 64)
+    skin, hide, iron = (85, 140, 60), (110, 75, 45), (120, 120, 130)
+    c.line(22, 30, 18, 42, 4, (70, 118, 50))                               # back arm
+    c.poly([(18, 24), (42, 22), (44, 44), (20, 44)], skin, shade=0.35)     # broad torso
+    c.poly([(18, 36), (44, 34), (45, 46), (19, 46)], hide, shade=0.25)     # hide kilt
+    c.line(22, 24, 40, 42, 1.5, (70, 45, 30))                              # strap
+    c.ellipse(37, 17, 9, 8, skin, shade=0.35)                              # head, thrust forward
+    c.poly([(28, 12), (46, 12), (44, 8), (36, 4), (29, 7)], iron, shade=0.3)  # iron cap
+    c.ellipse(41, 15, 1.8, 1.8, (240, 50, 30), shade=0)                    # red eye
+    c.rect(41, 20, 46, 22, (50, 30, 30), shade=0)                          # jaw
+    c.rect(44, 18, 45, 20, (245, 240, 220), shade=0)                       # tusk
+    c.line(38, 28, 45, 37, 3.5, skin, shade=0.2)                           # front arm to the hand
+    c.outline()
+    return c.pixel
+
+
+def defender_body(tunic, helmet, plume=None):
+    c = Canvas(64, 64)
+    skin, steel = (240, 196, 160), (175, 182, 196)
+    c.poly([(40, 24), (50, 26), (48, 42), (42, 46), (37, 40)], (150, 40, 40), shade=0.3)  # shield
+    c.poly([(22, 24), (42, 24), (44, 44), (20, 44)], tunic, shade=0.35)    # tunic
+    c.rect(20, 38, 44, 40, (90, 60, 35), shade=0)                          # belt
+    c.ellipse(30, 16, 8, 8, skin, shade=0.3)                               # head
+    c.poly([(21, 8), (39, 8), (40, 16), (30, 16), (30, 22), (39, 22), (38, 14)], helmet,
+           shade=0.35)                                                     # helmet, face left
+    c.poly([(22, 8), (38, 8), (39, 16), (40, 22), (31, 22), (31, 15), (22, 15)], helmet,
+           shade=0.35)
+    if plume:
+        c.poly([(28, 8), (36, 3), (44, 6), (38, 10)], plume)
+    c.rect(24, 14, 25, 16, (30, 30, 40), shade=0)                          # eye
+    c.line(26, 28, 19, 37, 3.2, steel, shade=0.2)                          # sword arm to the hand
+    c.outline()
+    return c.pixel
+
+
+def legs(step, colour, boots, facing):
+    """The legs, side on: step 0 stands, 1 and 3 pass, 2 and 4 stride (the near leg in front,
+    then behind); `facing` is +1 for right."""
+    c = Canvas(64, 64)
+    far = tuple(int(v * 0.7) for v in colour)
+    swing = {0: 0, 1: 2, 2: 6, 3: -2, 4: -6}[step] * facing
+    for leg, sign, col in ((-3, -1, far), (3, 1, colour)):
+        hip = (32 + leg * 0.6, 44)
+        foot = (32 + leg * 0.6 + sign * swing, 58)
+        c.line(hip[0], hip[1], foot[0], foot[1], 3.4, col)
+        c.rect(foot[0] - 3 + 2 * facing, 57, foot[0] + 3 + 2 * facing, 60, boots, shade=0)
+    c.outline()
+    return c.pixel
+
+
+def axe(x, y):
+    """The orc's axe, upright from its grip at the centre, the blade to the right."""
+    if 30 <= x <= 33 and 4 <= y <= 40:
+        return (120, 80, 45, 255) if 31 <= x <= 32 else (60, 40, 25, 255)
+    if 33 < x <= 46 and 5 <= y <= 19 and (x - 33) * 0.5 <= min(y - 4, 20 - y) + 3:
+        edge = x >= 44 or y in (5, 19)
+        return (220, 225, 235, 255) if edge else (140, 145, 155, 255)
+    return (0, 0, 0, 0)
+
+
+def sword(x, y):
+    """The defenders' sword, upright from its grip at the centre."""
+    if 31 <= x <= 32 and 32 <= y <= 38:
+        return (110, 70, 40, 255)
+    if 27 <= x <= 36 and 30 <= y <= 31:
+        return (230, 190, 70, 255)
+    if 30 <= x <= 33 and 6 <= y < 30:
+        return (235, 238, 245, 255) if x <= 31 else (170, 175, 190, 255)
+    if 31 <= x <= 32 and y == 5:
+        return (235, 238, 245, 255)
+    return (0, 0, 0, 0)
 
 
 def tower(wall, roof, size=80):
@@ -131,9 +270,18 @@ def field():
 def main():
     out = os.path.join(ROOT, "sprites")
     os.makedirs(out, exist_ok=True)
-    write_png(os.path.join(out, "orc.png"), 64, 64, blob((90, 150, 70)))
-    write_png(os.path.join(out, "soldier.png"), 64, 64, blob((80, 120, 200), helmet=(170, 170, 180)))
-    write_png(os.path.join(out, "guard.png"), 64, 64, blob((220, 180, 60), helmet=(200, 60, 50)))
+    write_png(os.path.join(out, "orc.png"), 64, 64, orc_body())
+    write_png(os.path.join(out, "soldier.png"), 64, 64,
+              defender_body((70, 110, 200), (170, 175, 185)))
+    write_png(os.path.join(out, "guard.png"), 64, 64,
+              defender_body((215, 170, 50), (200, 200, 210), plume=(210, 50, 45)))
+    for step in range(5):
+        write_png(os.path.join(out, "orc_legs%d.png" % step), 64, 64,
+                  legs(step, (85, 140, 60), (60, 40, 25), 1))
+        write_png(os.path.join(out, "defender_legs%d.png" % step), 64, 64,
+                  legs(step, (60, 55, 75), (95, 60, 35), -1))
+    write_png(os.path.join(out, "axe.png"), 64, 64, axe)
+    write_png(os.path.join(out, "sword.png"), 64, 64, sword)
     write_png(os.path.join(out, "archer_tower.png"), 80, 80, tower((150, 110, 70), (70, 110, 160)))
     write_png(os.path.join(out, "barracks.png"), 80, 80, tower((140, 140, 150), (170, 70, 60)))
     write_png(os.path.join(out, "base.png"), 96, 96, castle())

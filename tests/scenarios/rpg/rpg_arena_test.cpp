@@ -32,6 +32,8 @@ namespace Velmora {
 namespace {
 
 const std::string kRpgGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
+// The recordings play the arena; the sample itself starts on its title screen.
+const std::string kRpgArena = kRpgGame + "/scenes/arena.json";
 
 struct ArenaOutcome {
   float kills = 0;
@@ -57,7 +59,7 @@ bool RpgEntityIsOn(const World& world, const std::string& path) {
 
 ArenaOutcome PlayRpg(const std::string& input, int frames) {
   Testing::TempFolder data;  // a fresh player record for every run
-  const GameFolder game = GameFolder::Open(kRpgGame);
+  const GameFolder game = GameFolder::Open(kRpgArena);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -190,7 +192,7 @@ TEST(RpgArenaScenarioTest, RestartFadesOutAndLoadsTheArenaAgainWithTheHeroAtFull
 TEST(RpgArenaScenarioTest, TheControlsAndTheHudKeepToTheirCornersOnEveryScreen) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {800, 700}, {2400, 1080}}) {
     Testing::TempFolder data;
-    const GameFolder game = GameFolder::Open(kRpgGame);
+    const GameFolder game = GameFolder::Open(kRpgArena);
     World world;
     auto files = game.Register(world);
     ASSERT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -227,7 +229,8 @@ TEST(RpgArenaScenarioTest, TheControlsAndTheHudKeepToTheirCornersOnEveryScreen) 
   }
 }
 
-// The command a user runs: velmora-play games/rpg --headless --input ... --frames N --data-dir D.
+// The command a user runs: velmora-play games/rpg/scenes/arena.json --headless --input ...
+// --frames N --data-dir D.
 TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryEveryTime) {
   Testing::TempFolder scratch(false);
   for (const auto& [input, frames] : {std::pair<std::string, int>{"arena.input", 3600},
@@ -239,7 +242,7 @@ TEST(RpgArenaScenarioTest, ThePlayerPlaysEachRecordingToTheSameFaultFreeSummaryE
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
       const std::string out = scratch / "stdout.txt";
-      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgGame +
+      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kRpgArena +
                                   "' --headless --input '" + kRpgGame + "/input/" + input + "'" +
                                   " --frames " + std::to_string(frames) + " --data-dir '" +
                                   data.Path() + "' >'" + out + "' 2>&1 </dev/null";

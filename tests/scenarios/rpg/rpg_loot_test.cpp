@@ -37,7 +37,7 @@ struct LootOutcome {
 };
 
 LootOutcome PlayLoot(const std::string& input, int frames) {
-  const GameFolder game = GameFolder::Open(kLootGame);
+  const GameFolder game = GameFolder::Open(kLootGame + "/scenes/arena.json");
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));

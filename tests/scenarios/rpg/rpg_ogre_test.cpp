@@ -33,7 +33,7 @@ struct OgrePlay {
 
 OgrePlay PlayOgre(int frames) {
   Testing::TempFolder data;
-  const GameFolder game = GameFolder::Open(kOgreGame);
+  const GameFolder game = GameFolder::Open(kOgreGame + "/scenes/arena.json");
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
