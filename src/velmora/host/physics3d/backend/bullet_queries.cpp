@@ -13,8 +13,13 @@
 namespace Velmora::detail {
 namespace {
 
-const ObjectTag* TagOf(const btCollisionObject* o) {
-  return static_cast<const ObjectTag*>(o->getUserPointer());
+// What the object stands for, read from the object itself (the lines a query has just read).
+ObjectTag TagOf(const btCollisionObject* o) {
+  void* record = o->getUserPointer();
+  if (!record) return {};
+  if (o->getUserIndex() == kBodyObject) return {static_cast<Body3D*>(record), nullptr};
+  if (o->getUserIndex() == kVolumeObject) return {nullptr, static_cast<Volume3D*>(record)};
+  return {};
 }
 
 // Every object whose box overlaps the query box.
@@ -44,10 +49,9 @@ class TouchResult final : public btManifoldResult {
 }  // namespace
 
 Volume3D* BulletScene::Resolve(const btCollisionObject* object, int childIndex) const {
-  const ObjectTag* tag = TagOf(object);
-  if (!tag) return nullptr;
-  if (tag->volume) return tag->volume;
-  const Body3D* b = tag->body;
+  const ObjectTag tag = TagOf(object);
+  if (tag.volume) return tag.volume;
+  const Body3D* b = tag.body;
   if (!b || b->solids.empty()) return nullptr;
   if (!b->compound || childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) {
     return b->solids.front();
@@ -85,17 +89,16 @@ void BulletScene::CollectTriggers() {
     };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
-      const ObjectTag* tag = TagOf(other);
-      if (!tag) continue;
-      if (const Volume3D* v = tag->volume) {
+      const ObjectTag tag = TagOf(other);
+      if (const Volume3D* v = tag.volume) {
         // Two triggers: the one with the lower id tests the pair.
         if (v->trigger && v->id < t.id) continue;
         if (!t.owner && !v->owner) continue;  // two static volumes never meet
         if (t.owner && t.owner == v->owner) continue;
-      } else if (!tag->body || tag->body == t.owner || tag->body->solids.empty()) {
+      } else if (!tag.body || tag.body == t.owner || tag.body->solids.empty()) {
         continue;
       }
-      const Body3D* body = tag->body;
+      const Body3D* body = tag.body;
       if (!body || !body->compound) {
         const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
                                           other->getWorldTransform(), -1, -1);
@@ -121,10 +124,10 @@ void BulletScene::CollectCollisions() {
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    const ObjectTag* t0 = TagOf(o0);
-    const ObjectTag* t1 = TagOf(o1);
-    const bool split0 = t0 && t0->body && t0->body->compound;
-    const bool split1 = t1 && t1->body && t1->body->compound;
+    const ObjectTag t0 = TagOf(o0);
+    const ObjectTag t1 = TagOf(o1);
+    const bool split0 = t0.body && t0.body->compound;
+    const bool split1 = t1.body && t1.body->compound;
     if (!split0 && !split1) {
       // One volume on each side: the pair once, whatever the number of points.
       Volume3D* a = Resolve(o0, -1);
@@ -151,10 +154,9 @@ class RayProbe final : public btCollisionWorld::RayResultCallback {
   RayProbe(const BulletScene& scene, const RayQuery& query) : scene_(scene), query_(query) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const ObjectTag* tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!tag) return false;
-    if (tag->volume) return Accepts(*tag->volume);
-    return tag->body && !tag->body->solids.empty();
+    const ObjectTag tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (tag.volume) return Accepts(*tag.volume);
+    return tag.body && !tag.body->solids.empty();
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

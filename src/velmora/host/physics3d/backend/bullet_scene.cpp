@@ -193,7 +193,6 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   Body3D& b = *record;
   b.component = &c;
   b.entity = &c.GetEntity();
-  b.tag.body = &b;
   b.synced = Transform::ChangeClock();
   b.pose = PoseOf(c.GetEntity());
   b.layer = static_cast<int8_t>(c.GetEntity().Layer());
@@ -207,7 +206,8 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   info.m_startWorldTransform = ToBullet(b.pose);
   b.body = PoolPtr<btRigidBody>(new (bodyMemory_.Allocate()) btRigidBody(info),
                                 PoolDelete<btRigidBody>{&bodyMemory_});
-  b.body->setUserPointer(&b.tag);
+  b.body->setUserPointer(&b);
+  b.body->setUserIndex(kBodyObject);
   b.body->setLinearVelocity(ToBullet(c.velocity_));
   b.body->setAngularVelocity(ToBullet(c.angularVelocity_));
   bodies_.Add(std::move(record));
@@ -390,7 +390,6 @@ void BulletScene::AddVolume(Collider3D& c) {
   Volume3D& v = *record;
   v.component = &c;
   v.entity = &c.GetEntity();
-  v.tag.volume = &v;
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
@@ -471,7 +470,8 @@ void BulletScene::AddObject(Volume3D& v) {
   triggerListDirty_ = true;
   if (!v.object) {
     v.object = std::make_unique<btCollisionObject>();
-    v.object->setUserPointer(&v.tag);
+    v.object->setUserPointer(&v);
+    v.object->setUserIndex(kVolumeObject);
   }
   btCollisionObject& o = *v.object;
   o.setCollisionShape(v.shape);

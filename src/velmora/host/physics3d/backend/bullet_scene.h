@@ -20,11 +20,14 @@ namespace Velmora::detail {
 struct Body3D;
 struct Volume3D;
 
-// The user pointer of every Bullet object: a body's, or a volume's own object.
+// What a Bullet object stands for: a body, or a volume's own object. The object's user pointer is
+// the record, its user index says which kind.
 struct ObjectTag {
   Body3D* body = nullptr;
   Volume3D* volume = nullptr;
 };
+constexpr int kBodyObject = 1;
+constexpr int kVolumeObject = 2;
 
 // The pose last written to or read from an entity; a different one means a component moved it.
 struct Pose3D {
@@ -58,7 +61,6 @@ struct alignas(64) Body3D {
   std::vector<Volume3D*> triggers;
   // The rest.
   std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
-  ObjectTag tag;
   size_t index = 0;
 };
 
@@ -95,7 +97,6 @@ struct alignas(64) Volume3D {
   btCollisionShape* shape = nullptr;  // shared (a primitive) or in ownShape (hulls and meshes)
   ShapePtr ownShape;
   std::unique_ptr<btTriangleMesh> mesh;
-  ObjectTag tag;
   Pose3D pose;  // the entity pose its own object was placed at, when it has no owner
   size_t index = 0;
 };
