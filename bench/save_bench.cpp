@@ -5,9 +5,11 @@
 // player record's shape: level, experience, difficulty, coins and one text section per manager,
 // each the JSON of that manager's record (an inventory of 28 items and the other sections at
 // realistic sizes). The "ratio" counters are reflected time / by-hand time; the goal is at
-// most 1.5. Saving and loading are each measured on their own (a combined figure mixed their costs
-// and is not reported), with fixed iteration counts and the heap allocations each operation makes
-// beside the times.
+// most 1.5. Saving is also measured the way the game's autosave does it (sections written into
+// their own text, the record through a kept writer), whose allocations should be none once warm.
+// Saving and loading are each measured on their own (a combined figure mixed their costs and is not
+// reported), with fixed iteration counts and the heap allocations each operation makes beside the
+// times.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/reader.h>
@@ -185,6 +187,17 @@ struct GameManagerData {
     }
     _ExtraData.push_back({name, std::move(data)});
   }
+  // As the game's: the section's JSON written into its own text, reusing its room.
+  template <class R>
+  void SetExtraDataJson(std::string_view name, const R& record) {
+    for (auto& e : _ExtraData) {
+      if (e._Name == name) {
+        ToJson(record, e._Data);
+        return;
+      }
+    }
+    _ExtraData.push_back({std::string(name), ToJson(record)});
+  }
   const std::string& GetExtraData(const std::string& name) const {
     static const std::string none;
     for (auto& e : _ExtraData) {
@@ -244,6 +257,21 @@ std::string SaveReflected(Progress& p) {
   p.player.SetExtraData("Levels", ToJson(p.levels));
   p.player.SetExtraData("MiniMap", ToJson(p.map));
   return ToJson(p.player);
+}
+
+// The way the game's autosave writes: each section into its own text and the record through a
+// writer kept from save to save, so repeated saves reuse their storage.
+std::string_view SaveReflectedReusing(Progress& p, RecordJsonWriter& writer) {
+  p.player.SetExtraDataJson("Inventory", p.inventory);
+  p.player.SetExtraDataJson("EasySkillManager", p.easySkills);
+  p.player.SetExtraDataJson("SkillManager", p.skills);
+  p.player.SetExtraDataJson("TallentManager", p.talents);
+  p.player.SetExtraDataJson("PetManager", p.pets);
+  p.player.SetExtraDataJson("CharacterManager", p.characters);
+  p.player.SetExtraDataJson("QuestManager", p.quests);
+  p.player.SetExtraDataJson("Levels", p.levels);
+  p.player.SetExtraDataJson("MiniMap", p.map);
+  return writer.Write(p.player);
 }
 
 Progress LoadReflected(const std::string& text) {
@@ -910,6 +938,16 @@ void BM_SaveRatio(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(SaveReflected(a)); },
       [&] { benchmark::DoNotOptimize(SaveByHand(b)); });
 }
+// The autosave's way (kept buffers) against the same by-hand writer.
+void BM_SaveReusingRatio(benchmark::State& state) {
+  CheckSameDocument();
+  Progress a = MakeProgress(), b = MakeProgress();
+  RecordJsonWriter writer;
+  if (SaveReflectedReusing(a, writer) != SaveReflected(b)) std::abort();
+  Ratio(
+      state, [&] { benchmark::DoNotOptimize(SaveReflectedReusing(a, writer)); },
+      [&] { benchmark::DoNotOptimize(SaveByHand(b)); });
+}
 void BM_LoadRatio(benchmark::State& state) {
   CheckSameDocument();
   Progress p = MakeProgress();
@@ -933,6 +971,7 @@ BENCHMARK(BM_LoadReflected);
 BENCHMARK(BM_LoadByHand);
 BENCHMARK(BM_LoadBySax);
 BENCHMARK(BM_SaveRatio)->Iterations(40);
+BENCHMARK(BM_SaveReusingRatio)->Iterations(40);
 BENCHMARK(BM_LoadRatio)->Iterations(40);
 BENCHMARK(BM_LoadRatioVsSax)->Iterations(40);
 

@@ -5,7 +5,8 @@
 #   games/rpg/screenshot-game-over.png  the rpg's game-over window, frame 1960 of last_stand.input
 #   games/rpg/screenshot-conversation.png  the campaign's village: Harry's conversation, frame 200
 #   games/rpg/screenshot-reward.png     the reward window with Harry's sword, frame 590 of campaign.input
-#   games/*/title.png                   each sample's title screen (the rpg's with its cast idling)
+#   games/rpg/screenshot-characters.png the character choice, frame 125 of characters.input after the campaign
+#   games/*/title.png                   each sample's title screen, with its cast idling
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
 #   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
@@ -13,6 +14,7 @@
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
+#   games/td, platformer, shooter       the last wave held, the level at frame 590, the wave and the fall
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
 #   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
@@ -28,7 +30,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,19p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,21p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -56,23 +58,41 @@ shot games/rpg/screenshot-conversation.png games/rpg/scenes/village.json \
   --input games/rpg/input/conversation.input --frames 200
 shot games/rpg/screenshot-reward.png games/rpg/scenes/village.json \
   --input games/rpg/input/campaign.input --frames 590
+# The character choice wants the coins of the campaign's save: the locked mage looked at, Unlock shown.
+build/"$preset"/apps/play/velmora-play games/rpg/scenes/village.json --headless \
+  --input games/rpg/input/campaign.input --frames 3010 --log "$scratch/characters-campaign.log" \
+  --data-dir "$scratch/data-games_rpg_screenshot-characters.png" >/dev/null
+shot games/rpg/screenshot-characters.png games/rpg --input games/rpg/input/characters.input --frames 125
 shot games/rpg/title.png games/rpg/scenes/title.json --frames 40
-for game in arena action drive dungeon; do
+for game in arena action drive dungeon platformer shooter spells td; do
   shot "games/$game/title.png" "games/$game/scenes/title.json" --frames 20
 done
 shot docs/screenshots/inventory.png games/rpg/scenes/arena.json --input games/rpg/input/loot.input --frames 2095
-shot games/spells/screenshot.png games/spells --input games/spells/input/arena.input --frames 1060
-shot games/spells/talents.png games/spells --input games/spells/input/arena.input --frames 760
+# The samples start on their title screens; their recorded plays start in the game scene.
+shot games/spells/screenshot.png games/spells/scenes/arena.json \
+  --input games/spells/input/arena.input --frames 1060
+shot games/spells/talents.png games/spells/scenes/arena.json \
+  --input games/spells/input/arena.input --frames 760
 shot games/rpg/screenshot-ogre.png games/rpg/scenes/arena.json --input games/rpg/input/ogre.input --frames 545
-shot games/arena/screenshot.png games/arena --input games/arena/input/fight.input --frames 310
+shot games/arena/screenshot.png games/arena/scenes/arena.json \
+  --input games/arena/input/fight.input --frames 310
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
-shot games/dungeon/screenshot.png games/dungeon --seed 2 --frames 30
+shot games/dungeon/screenshot.png games/dungeon/scenes/road.json --seed 2 --frames 30
 shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
   --input games/dungeon/input/rooms.input --frames 250
-shot games/action/screenshot.png games/action --input games/action/input/field.input --frames 690
-shot games/drive/screenshot.png games/drive --input games/drive/input/track.input --frames 1300
+shot games/action/screenshot.png games/action/scenes/field.json \
+  --input games/action/input/field.input --frames 690
+shot games/drive/screenshot.png games/drive/scenes/track.json \
+  --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
-shot games/td/screenshot.png games/td --input games/td/input/hold.input --frames 2300
+shot games/td/screenshot.png games/td/scenes/field.json \
+  --input games/td/input/hold.input --frames 2300
+shot games/platformer/screenshot.png games/platformer/scenes/level.json \
+  --input games/platformer/input/level.input --frames 590
+shot games/shooter/screenshot.png games/shooter/scenes/arena.json \
+  --input games/shooter/input/clear.input --frames 200
+shot games/shooter/failed.png games/shooter/scenes/arena.json \
+  --input games/shooter/input/die.input --frames 900
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
 # keys of a view pressed near the end.

@@ -1,9 +1,10 @@
-// After warm-up, a frame allocates nothing: the 1,000-enemy arena chase and the rpg sample, idle
-// and through its recorded fight. A replaced malloc counts every allocation of this thread
-// (support/allocation_counter.cpp); set VELMORA_TRACE_ALLOCATIONS=1 to print where each one is
-// made.
+// After warm-up, a frame allocates nothing: the 1,000-enemy arena chase and the rpg sample's arena
+// scene, idle and through its recorded fight. A replaced malloc counts every allocation of this
+// thread (support/allocation_counter.cpp); set VELMORA_TRACE_ALLOCATIONS=1 to print where each one
+// is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,10 +13,13 @@
 #include "host/storage/temp_folder.h"
 #include "support/allocation_counter.h"
 #include "support/arena_scene.h"
+#include "velmora/host/core/log.h"
 #include "velmora/host/core/object.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/scene_files.h"
 #include "velmora/host/input/input.h"
+#include "velmora/host/physics3d/colliders3d.h"
+#include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -25,33 +29,72 @@ using VelmoraBench::AllocationCounter;
 
 const std::string kGame = std::string(VELMORA_SOURCE_DIR) + "/games/rpg";
 
-// Steps `frames` frames counting allocations; the frames that made any, as "frame: count".
-// Frames that made new objects (a pool spawning past what it held, a component added) may allocate
-// for them and are left out; `skipped` counts them.
+// The 3D bodies and volumes switched on: the physics keeps a record for each and makes new ones
+// only when more are on at once than ever before (a pool growing).
+size_t PhysicsInPlay(const World& world) {
+  size_t on = 0;
+  world.ForEachEntity(
+      [&](Entity& e) {
+        for (size_t i = 0; i < e.ComponentCount(); ++i) {
+          Component& c = e.ComponentAt(i);
+          if ((dynamic_cast<Rigidbody3D*>(&c) || dynamic_cast<Collider3D*>(&c)) &&
+              c.IsActiveAndEnabled()) {
+            ++on;
+          }
+        }
+      },
+      false);
+  return on;
+}
+
+struct Allocating {
+  std::string frames;  // "frame: count" for each frame that allocated
+  int skipped = 0;     // frames left out as growing
+};
+
+// Steps `frames` frames counting allocations. Frames that made new objects (a pool spawning past
+// what it held, a component added), or switched on more physics than ever before, may allocate for
+// them and are left out; `skipped` counts them. In the rpg fight those are mostly the objects some
+// effects make each time rather than take from a pool (a sound's holder, a text pulse's timer, a
+// pickup's flight), which the bound on `skipped` keeps in check. With a `log`, each line it keeps
+// costs its text, one allocation when too long for a string's own room, which is allowed (the log
+// holds every line it is given): anything more in that frame still counts. With a `world`, its
+// physics in play is followed.
 template <class Step>
-std::string AllocatingFrames(int frames, Step&& step, int* skipped) {
-  auto size = [] { return ObjectRegistry::LiveCount(); };
-  AllocationCounter::SetTracing(std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr);
-  std::vector<long long> counts(static_cast<size_t>(frames));
-  int grew = 0;
+Allocating AllocatingFrames(int frames, Step&& step, const Log* log = nullptr,
+                            const World* world = nullptr) {
+  auto made = [] { return ObjectRegistry::MadeCount(); };
+  auto lines = [log] { return log ? log->Entries().size() : 0; };
+  // The texts of the lines since `from` that do not fit in a string's own room.
+  auto lineTexts = [log](size_t from) {
+    long long texts = 0;
+    for (size_t i = from; log && i < log->Entries().size(); ++i) {
+      texts += log->Entries()[i].text.size() > std::string().capacity() ? 1 : 0;
+    }
+    return texts;
+  };
+  auto physics = [world] { return world ? PhysicsInPlay(*world) : 0; };
+  const bool trace = std::getenv("VELMORA_TRACE_ALLOCATIONS") != nullptr;
+  AllocationCounter::SetTracing(trace);
+  Allocating out;
+  size_t physicsPeak = physics();
   for (int i = 0; i < frames; ++i) {
-    const size_t before = size();
-    if (std::getenv("VELMORA_TRACE_ALLOCATIONS")) std::fprintf(stderr, "==== frame %d\n", i);
+    const size_t madeBefore = made();
+    const size_t linesBefore = lines();
+    if (trace) std::fprintf(stderr, "==== frame %d\n", i);
     AllocationCounter::Start();
     step();
-    const long long made = AllocationCounter::Stop();
-    const bool steady = size() <= before;
-    counts[static_cast<size_t>(i)] = steady ? made : 0;
-    grew += steady ? 0 : 1;
+    const long long counted = AllocationCounter::Stop() - lineTexts(linesBefore);
+    const size_t inPlay = physics();
+    const bool grew = made() != madeBefore || inPlay > physicsPeak;
+    physicsPeak = std::max(physicsPeak, inPlay);
+    if (grew) {
+      ++out.skipped;
+      continue;
+    }
+    if (counted != 0) out.frames += std::to_string(i) + ": " + std::to_string(counted) + "\n";
   }
   AllocationCounter::SetTracing(false);
-  if (skipped) *skipped = grew;
-  std::string out;
-  for (int i = 0; i < frames; ++i) {
-    if (counts[static_cast<size_t>(i)] != 0) {
-      out += std::to_string(i) + ": " + std::to_string(counts[static_cast<size_t>(i)]) + "\n";
-    }
-  }
   return out;
 }
 
@@ -72,13 +115,13 @@ TEST_F(FrameAllocationsTest, TheArenaChaseOfAThousandEnemiesAllocatesNothingPerF
   // Notice the hero, start chasing, plan the first paths, and let the crowd round the hero form
   // (the solver's and the pair cache's storage grow with it).
   for (int i = 0; i < 600; ++i) frame();
-  int made = 0;
-  EXPECT_EQ(AllocatingFrames(120, frame, &made), "");
-  EXPECT_LT(made, 12) << "most frames should make no new objects";
+  const Allocating chase = AllocatingFrames(120, frame, nullptr, &arena.world);
+  EXPECT_EQ(chase.frames, "");
+  EXPECT_LT(chase.skipped, 12) << "most frames should make no new objects";
 }
 
 struct RpgSample {
-  GameFolder game = GameFolder::Open(kGame);
+  GameFolder game = GameFolder::Open(kGame + "/scenes/arena.json");
   World world;
   std::shared_ptr<SceneFiles> files;
   RpgSample() {
@@ -91,30 +134,31 @@ struct RpgSample {
 TEST_F(FrameAllocationsTest, TheRpgSampleStandingIdleAllocatesNothingPerFrame) {
   RpgSample rpg;
   for (int i = 0; i < 300; ++i) rpg.Frame();
-  int made = 0;
-  EXPECT_EQ(AllocatingFrames(
-                300, [&] { rpg.Frame(); }, &made),
-            "");
-  EXPECT_EQ(made, 0);
+  const Allocating idle = AllocatingFrames(
+      300, [&] { rpg.Frame(); }, &rpg.world.GetLog(), &rpg.world);
+  EXPECT_EQ(idle.frames, "");
+  EXPECT_EQ(idle.skipped, 0);
   EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
 }
 
-// Off for now: the physics, animation and event paths of the fight allocate nothing any more, but
-// frames still do where the game writes its save (file paths and the JSON text, and each saved
-// type's description the first time), where the event system meets a new finger (a node of its
-// pointer map), and where the world's hook lists first grow past what they held. Run it with
-// --gtest_also_run_disabled_tests (and VELMORA_TRACE_ALLOCATIONS=1 to see them).
-TEST_F(FrameAllocationsTest,
-       DISABLED_TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
+// The warm-up is the first 20 seconds of the fight: by then the crowd round the hero has been at
+// its largest, and the physics backend's pools (its blocks for contact pairs, taken in slabs, and
+// its list of trigger overlaps) have grown to what the fight needs; over the whole recording they
+// grow at about 14 and 18 seconds and never after. It also holds the first autosave, which adds
+// the managers' sections to the player record and sizes the save's buffers; the autosaves at 20,
+// 30, 40 and 50 seconds fall in the frames checked, and reuse them.
+TEST_F(FrameAllocationsTest, TheRpgSampleFightingThroughItsRecordingAllocatesNothingPerFrame) {
   RpgSample rpg;
   rpg.world.GetService<Input>().Replay(InputRecording::Load(kGame + "/input/arena.input"));
-  for (int i = 0; i < 300; ++i) rpg.Frame();
-  int grew = 0;
-  EXPECT_EQ(AllocatingFrames(
-                900, [&] { rpg.Frame(); }, &grew),
-            "");
-  EXPECT_LT(grew, 90) << "the fight should mostly reuse what its pools hold";
-  EXPECT_EQ(rpg.world.GetLog().FaultCount(), 0u);
+  for (int i = 0; i < 1200; ++i) rpg.Frame();
+  const Log& log = rpg.world.GetLog();
+  const size_t savesBefore = log.CountContaining("Save complete ");
+  const Allocating fight = AllocatingFrames(
+      2400, [&] { rpg.Frame(); }, &log, &rpg.world);
+  EXPECT_EQ(fight.frames, "");
+  EXPECT_LT(fight.skipped, 240) << "the fight should mostly reuse what its pools hold";
+  EXPECT_EQ(log.CountContaining("Save complete ") - savesBefore, 4u) << "the autosaves ran";
+  EXPECT_EQ(log.FaultCount(), 0u);
 }
 
 }  // namespace

@@ -317,6 +317,7 @@ def recording():
         "# The action sample's recorded play: a tap on the menu panel (ignored), a tap on open ground,",
         "# then a tap on each enemy; the hero runs round the wall and strikes each until it falls.",
         "# Written by tools/make_game.py at 60 frames a second.",
+        "# It starts in the game scene: play it from games/action/scenes/field.json.",
         "0 delta 0.016666668",
     ]
     taps = [(30, (1190, 660)), (60, screen_of((3, 0, -5)))]
@@ -332,10 +333,11 @@ def recording():
 
 def game():
     write("game.json", """// The action-RPG sample: a tap-to-move hero on a small walled field with two enemies.
+// It starts on its title screen; velmora-play games/action/scenes/field.json goes straight in.
 {
   "name": "Action RPG",
-  "firstScene": "Field",
-  "scenes": {"Field": "scenes/field.json"}
+  "firstScene": "Title",
+  "scenes": {"Title": "scenes/title.json", "Field": "scenes/field.json"}
 }
 """)
 

@@ -412,6 +412,7 @@ def recording():
         "# The drive sample's recorded play: the stick (finger 1) floors the throttle for the first lap",
         "# with a few steering nudges, then the up arrow key drives the second; the car finishes both laps.",
         "# Written by tools/make_game.py at 60 frames a second.",
+        "# It starts in the game scene: play it from games/drive/scenes/track.json.",
         "0 delta 0.016666668",
         "20 finger-down 1 200 200",
         "21 finger-move 1 200 240",
@@ -426,10 +427,11 @@ def recording():
 
 def game():
     write("game.json", """// The drive sample: an arcade car lapping a curved track, and a first-person walk.
+// It starts on its title screen; velmora-play games/drive/scenes/track.json goes straight in.
 {
   "name": "Drive",
-  "firstScene": "Track",
-  "scenes": {"Track": "scenes/track.json", "Walk": "scenes/walk.json"}
+  "firstScene": "Title",
+  "scenes": {"Title": "scenes/title.json", "Track": "scenes/track.json", "Walk": "scenes/walk.json"}
 }
 """)
 

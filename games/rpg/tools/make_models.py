@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Writes the RPG's models and generated textures:
 
-  meshes/hero.json, goblin.json, goblin_archer.json, goblin_chief.json   characters, origin at the feet
+  meshes/hero.json, ranger.json, mage.json                               the hero's looks, origin at the feet
+  meshes/goblin.json, goblin_archer.json, goblin_chief.json              enemies, origin at the feet
   meshes/ogre.json, ogre_arm.json, ogre_club.json, ogre_bounds.json      the boss and its club
   animation/ogre.json                                                    the ogre's clips
-  meshes/sword.json, chest_box.json, crate.json                          a weapon and props
+  meshes/sword.json, bow.json, staff.json                                the looks' weapons
+  meshes/chest_box.json, crate.json                                      props
   meshes/ground.json, wall_box.json                                      the floor and wall blocks
   textures/flagstones.png, wall.png                                      ground and wall textures
 
 Characters are built from boxes with colours per corner, facing +z (eyes, nose and weapon in front),
-each with its own silhouette: the hero a broad-shouldered knight with a helmet crest, the goblin
+each with its own silhouette: the hero a broad-shouldered knight with a helmet crest (or, as the
+player chooses, a slim hooded ranger with a quiver, or a robed mage in a tall pointed hat), the goblin
 small with big ears, the archer hooded with a quiver, the chief large with horns and a crown, the
 ogre huge and hunched with a small tusked head, a spiked pauldron and a studded club.
 
@@ -97,6 +100,49 @@ def hero():
     face(m, 1.42, 0.21, skin, dark)
     m.box((0, 0.9, -0.24), (0.56, 0.7, 0.06), rgb(.6, .12, .15))     # cape
     m.write("hero.json", "The hero: a knight in blue with a red-crested helmet, facing +z; 1.8 high.")
+
+
+def ranger():
+    """The second look: slimmer than the knight, in a green hooded cloak with a quiver on the back and
+    a short shoulder cape; the same height and feet, so it stands where the knight stands."""
+    m = Mesh()
+    green, leaf, skin, dark = rgb(.22, .48, .25), rgb(.35, .62, .3), rgb(.92, .76, .6), rgb(.3, .22, .14)
+    leather = rgb(.55, .36, .18)
+    m.box((-0.14, 0.3, 0), (0.18, 0.6, 0.22), dark)                   # legs
+    m.box((0.14, 0.3, 0), (0.18, 0.6, 0.22), dark)
+    m.box((0, 0.88, 0), (0.52, 0.6, 0.34), green, taper=(1.05, 1.0))  # jerkin, narrow
+    m.box((0, 0.66, 0), (0.56, 0.07, 0.38), leather)                  # belt
+    m.box((-0.36, 0.92, 0.02), (0.14, 0.54, 0.18), leaf)              # arms
+    m.box((0.36, 0.92, 0.02), (0.14, 0.54, 0.18), leaf)
+    m.box((0, 1.38, 0.02), (0.4, 0.38, 0.38), skin)                   # head
+    m.box((0, 1.56, -0.04), (0.5, 0.4, 0.5), green, taper=(0.25, 0.35))  # pointed hood
+    m.box((0, 1.3, -0.2), (0.44, 0.5, 0.1), green)                    # hood's back
+    face(m, 1.4, 0.21, skin, rgb(.15, .35, .15), w=0.42)
+    m.box((0, 1.12, 0), (0.62, 0.12, 0.4), leaf)                      # shoulder cape
+    m.box((-0.14, 1.0, -0.24), (0.16, 0.66, 0.16), leather, taper=(1.2, 1.2))  # quiver
+    for x in (-0.18, -0.12, -0.06):
+        m.box((x, 1.4, -0.24), (0.04, 0.14, 0.04), rgb(.95, .95, .9), shade=False)  # fletching
+    m.write("ranger.json", "The ranger: slim, hooded in green, quiver on its back, facing +z; 1.8 high.")
+
+
+def mage():
+    """The third look: a long flaring robe to the feet (no legs seen), wide sleeves, a white beard
+    and a tall pointed hat with a broad brim; the same height as the knight without the hat."""
+    m = Mesh()
+    robe, trim, skin, beard = rgb(.42, .22, .62), rgb(.95, .78, .25), rgb(.95, .8, .66), rgb(.93, .93, .95)
+    m.box((0, 0.5, 0), (0.72, 1.0, 0.56), robe, taper=(0.72, 0.7))    # robe, wider at the hem
+    m.box((0, 0.04, 0), (0.74, 0.08, 0.58), trim)                     # hem
+    m.box((0, 1.1, 0), (0.54, 0.42, 0.36), robe)                      # chest
+    m.box((0, 0.92, 0.19), (0.1, 0.6, 0.02), trim, shade=False)       # the robe's front trim
+    m.box((-0.38, 1.0, 0.04), (0.2, 0.5, 0.26), robe, taper=(0.7, 0.8))  # wide sleeves
+    m.box((0.38, 1.0, 0.04), (0.2, 0.5, 0.26), robe, taper=(0.7, 0.8))
+    m.box((0, 1.46, 0.02), (0.4, 0.38, 0.38), skin)                   # head
+    m.box((0, 1.24, 0.2), (0.34, 0.3, 0.1), beard, taper=(1.3, 1))    # beard
+    face(m, 1.5, 0.21, skin, rgb(.2, .2, .5), w=0.42)
+    m.box((0, 1.68, 0.0), (0.8, 0.06, 0.8), robe)                     # brim
+    m.box((0, 1.98, -0.04), (0.46, 0.56, 0.46), robe, taper=(0.1, 0.1))  # tall hat
+    m.box((0, 1.74, 0.0), (0.48, 0.08, 0.48), trim)                   # hat band
+    m.write("mage.json", "The mage: robed in purple, bearded, in a tall pointed hat, facing +z; 2.2 high.")
 
 
 def goblin():
@@ -302,6 +348,25 @@ def sword():
     m.write("sword.json", "The hero's sword, its blade along +z from the hand.")
 
 
+def bow():
+    m = Mesh()
+    wood, string = rgb(.5, .32, .15), rgb(.9, .9, .85)
+    m.box((0, 0, 0.12), (0.06, 0.06, 0.18), rgb(.3, .2, .1))          # grip
+    m.box((0, 0.3, 0.18), (0.05, 0.45, 0.06), wood, taper=(0.6, 0.6))  # upper limb
+    m.box((0, -0.3, 0.18), (0.05, 0.45, 0.06), wood)                  # lower limb
+    m.box((0, 0, 0.03), (0.015, 1.1, 0.015), string, shade=False)      # string
+    m.box((0, 0, 0.45), (0.03, 0.03, 0.7), rgb(.85, .85, .8))         # a nocked arrow along +z
+    m.write("bow.json", "The ranger's bow, held upright with an arrow along +z from the hand.")
+
+
+def staff():
+    m = Mesh()
+    m.box((0, 0, 0.5), (0.06, 0.06, 1.2), rgb(.45, .3, .15))          # shaft along +z
+    m.box((0, 0, 1.15), (0.18, 0.18, 0.18), rgb(.35, .8, 1.0), shade=False)  # glowing gem
+    m.box((0, 0, 1.02), (0.14, 0.14, 0.06), rgb(.95, .78, .25))       # its setting
+    m.write("staff.json", "The mage's staff, its gem along +z from the hand.")
+
+
 def chest_box():
     m = Mesh()
     wood, band = rgb(.55, .33, .15), rgb(.75, .7, .55)
@@ -394,6 +459,6 @@ def wall():
 
 
 if __name__ == "__main__":
-    for make in (hero, goblin, goblin_archer, goblin_chief, ogre, ogre_arm, ogre_club, ogre_bounds,
-                 ogre_controller, sword, chest_box, crate, ground, wall_box, flagstones, wall):
+    for make in (hero, ranger, mage, goblin, goblin_archer, goblin_chief, ogre, ogre_arm, ogre_club, ogre_bounds,
+                 ogre_controller, sword, bow, staff, chest_box, crate, ground, wall_box, flagstones, wall):
         make()

@@ -2,8 +2,9 @@
 """Writes the campaign's pieces: the village scene (scenes/village.json, made from the arena's
 managers, camera, ground, hero and screens), the level scene the title's Play loads
 (scenes/levels.json), the story managers, the quest dialogue panel, the arena's quest panel, the
-cinematic box and the pet choice (templates/story_*.json). Run from anywhere; the arena refers to
-the templates by name."""
+cinematic box, the pet choice and the character choice (templates/story_*.json). The village's
+people, pets, props, beacon, gate arch and ground are the models of tools/make_village_models.py
+(run that first). Run from anywhere; the arena refers to the templates by name."""
 import json
 import os
 import re
@@ -187,6 +188,42 @@ PET_SCREEN = {"entity": {
         unlock_button(),
     ]}}
 
+# The character choice, under the pet choice: the hero's look (its Body's children, the knight
+# first). A locked character shows Unlock, which buys it; leaving the village with a character
+# still locked goes back to the knight.
+CHARACTER_PRICE = 5
+
+
+def character_unlock_button():
+    b = button("characterUnlock", "Unlock", (170, 40), (0, -60),
+               "Unlock: %d coins" % CHARACTER_PRICE, (0.7, 0.6, 0.2, 1),
+               on_click=[call("#characterUnlock", "UnlockShownCharacter", "Unlock")], active=False)
+    b["components"].append({"type": "UnlockShownCharacter",
+                            "fields": {"_Screen": "#characterScreen", "_Price": CHARACTER_PRICE}})
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    return b
+
+
+def character_button(eid, name, x, color):
+    b = button(eid, name, (100, 50), (x, 0), name, color)
+    b["children"][0]["components"][1]["fields"]["fontSize"] = 24
+    return b
+
+
+CHARACTER_SCREEN = {"entity": {
+    "id": "characterScreen", "name": "Character choice",
+    "components": [rect((330, 70), (-465, 50)), image((0.08, 0.09, 0.14, 0.7)),
+                   {"type": "CharacterManagerUi", "fields": {"_CharactersParent": "#characters",
+                                                             "_BuyButton": "#characterUnlock"}}],
+    "children": [
+        {"id": "characters", "name": "Characters", "components": [rect((330, 70), (0, 0))],
+         "children": [
+             character_button("knight", "Knight", -107, (0.2, 0.4, 0.85, 1)),
+             character_button("ranger", "Ranger", 0, (0.22, 0.48, 0.25, 1)),
+             character_button("mage", "Mage", 107, (0.42, 0.22, 0.62, 1))]},
+        character_unlock_button(),
+    ]}}
+
 
 def write(path, header, value):
     with open(os.path.join(GAME, path), "w") as f:
@@ -198,6 +235,77 @@ def write(path, header, value):
 def read_jsonc(path):
     with open(os.path.join(GAME, path)) as f:
         return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
+
+
+def village_side_panel():
+    """The side panel as the village shows it: its operator runs from the start (it types the
+    conversation out), but its backdrop shows only once the hunt is taken, as in the arena, so no
+    empty panel sits at the top before there is a quest title to show."""
+    panel = dict(SIDE_PANEL["entity"])
+    backdrop = [c for c in panel["components"] if c["type"] == "Image"]
+    panel["components"] = [c for c in panel["components"] if c["type"] != "Image"] + [
+        {"type": "ActiveEntityIfQuestStarted", "fields": {"_QuestIndex": 0,
+                                                          "_Object": "#sideBackdrop"}}]
+    panel["children"] = [{"id": "sideBackdrop", "name": "Backdrop", "active": False,
+                          "components": [rect((420, 60), (0, 0))] + backdrop}] + panel["children"]
+    return panel
+
+
+def model(name, mesh, material="materials/model.json", **place):
+    """A drawn part: a mesh of tools/make_village_models.py coloured per corner."""
+    return dict({"name": name, "components": [
+        {"type": "MeshFilter", "fields": {"mesh": mesh}},
+        {"type": "MeshRenderer", "fields": {"material": material}}]}, **place)
+
+
+def marker(name, mesh, step, state):
+    """A sign over a quest giver, shown at one step and state, bobbing and turning."""
+    return {"name": name, "position": [0, 2.5, 0],
+            "components": [{"type": "Animator", "fields": {"_Controller": "animation/village_mark.json"}},
+                           {"type": "ActiveEntityIfCurrentQuestIndex",
+                            "fields": {"_QuestIndex": step, "_State": state}}],
+            "children": [model("Sign", mesh, scale=[1.5, 1.5, 1.5])]}
+
+
+def villager(name, position, agent, mesh, markers=()):
+    """A quest giver: the entity keeps the unit box it is seen on screen by (no triangles); its
+    model stands on the ground under Model, idling, and turns with it towards the hero."""
+    return {"name": name, "position": position,
+            "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/village_bounds.json"}},
+                           {"type": "MeshRenderer", "fields": {"material": "materials/model.json"}},
+                           {"type": "QuestAgent", "fields": {"_Agent": agent}},
+                           {"type": "Animator", "fields": {"_Controller": "animation/village_folk.json"}}],
+            "children": [{"name": "Model", "children": [
+                {"name": "Shadow", "components": [{"type": "BlobShadow", "fields": {
+                    "radius": 0.6, "groundHeight": 0.03}}]},
+                model("Body", mesh)]}] + list(markers)}
+
+
+# The village round the road from the gate (x 17) west: houses, a well, fences along its edge and
+# the farmer's field with haystacks. None has a collider, so no walk of the hero or the pet
+# changes; they stand off the roads the plays take.
+def _fences():
+    rows = []
+    # The village's edge by the gate, up to the arch's posts (z -5.3 and -0.7) on either side.
+    for z in (-19, -15, -11, -7, 1, 5, 9, 13):
+        rows.append(model("Fence", "meshes/village_fence.json", position=[16.5, 0, z],
+                          rotation=[0, 90, 0]))
+    for x in range(-18, -5, 4):        # round the field
+        rows.append(model("Fence", "meshes/village_fence.json", position=[x + 2, 0, 14]))
+    return rows
+
+
+VILLAGE_PROPS = [
+    model("House", "meshes/village_house.json", position=[12, 0, 10], rotation=[0, 200, 0]),
+    model("House", "meshes/village_house.json", position=[-3, 0, 10], rotation=[0, 170, 0]),
+    model("Cottage", "meshes/village_cottage.json", position=[11, 0, -11], rotation=[0, -15, 0]),
+    model("Cottage", "meshes/village_cottage.json", position=[-6, 0, -9], rotation=[0, 20, 0]),
+    model("Well", "meshes/village_well.json", position=[10, 0, 3]),
+    model("Field", "meshes/village_field.json", position=[-14, 0, 10]),
+    model("Haystack", "meshes/village_haystack.json", position=[-8, 0, 11], rotation=[0, 30, 0]),
+    model("Haystack", "meshes/village_haystack.json", position=[-19, 0, 6], rotation=[0, 75, 0]),
+    model("Haystack", "meshes/village_haystack.json", position=[8, 0, 8], rotation=[0, 10, 0]),
+] + _fences()
 
 
 def village():
@@ -218,6 +326,9 @@ def village():
             for child in e.get("children", []):
                 if child.get("name") in ("Arena", "Hall"):
                     child["active"] = False
+            # The village's grass and roads (tools/make_village_models.py), over the dark field.
+            e["children"].append(model("Village", "meshes/village_ground.json",
+                                       "materials/village_ground.json", position=[0, 0.01, 0]))
         if e["name"] == "Canvas":
             # The village has its own quest panel, with the dialogue in the cinematic window.
             e["children"] = [c for c in e["children"]
@@ -226,11 +337,12 @@ def village():
                 if child.get("id") == "cinematicWindow":
                     child["children"] = [QUEST_PANEL["entity"]]
                 if child.get("id") == "playWindow":
-                    child.setdefault("children", []).append(
-                        {"template": "templates/story_pet_choice.json"})
+                    child.setdefault("children", []).extend(
+                        [{"template": "templates/story_pet_choice.json"},
+                         {"template": "templates/story_character_choice.json"}])
             # Before the fade, which stays in front of everything.
             fade = next(i for i, c in enumerate(e["children"]) if c.get("name") == "Fade")
-            e["children"].insert(fade, SIDE_PANEL["entity"])
+            e["children"].insert(fade, village_side_panel())
     story = [
         {"template": "templates/story_managers.json"},
         # Placed before the door, so an arriving hero stands here before the door first looks.
@@ -238,59 +350,47 @@ def village():
          "components": [{"type": "SetPlayerSpawnPosition"}]},
         {"name": "Gate to the arena", "position": [17, 0, -3],
          "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/pad.json"}},
-                        {"type": "MeshRenderer", "fields": {"material": "materials/pad.json"}},
+                        {"type": "MeshRenderer",
+                         "fields": {"material": "materials/village_threshold.json"}},
                         {"type": "LevelDore", "fields": {"_Dore": 1, "_CurrentDoreName": "Arena gate",
-                                                         "_LoopLocked": True}}]},
-        {"name": "Harry", "position": [2, 0, 1],
-         "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                        {"type": "MeshRenderer", "fields": {"material": "materials/archer.json"}},
-                        {"type": "QuestAgent", "fields": {"_Agent": HARRY}}],
-         "children": [
-             {"name": "Has a quest", "position": [0, 2.2, 0], "scale": [0.4, 0.4, 0.4],
-              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                             {"type": "MeshRenderer", "fields": {"material": "materials/coin.json"}},
-                             {"type": "ActiveEntityIfCurrentQuestIndex",
-                              "fields": {"_QuestIndex": 0, "_State": 0}}]},
-             {"name": "Awaits the report", "position": [0, 2.2, 0], "scale": [0.4, 0.4, 0.4],
-              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                             {"type": "MeshRenderer", "fields": {"material": "materials/heal_pad.json"}},
-                             {"type": "ActiveEntityIfCurrentQuestIndex",
-                              "fields": {"_QuestIndex": 2, "_State": 1}}]}]},
+                                                         "_LoopLocked": True}}],
+         "children": [model("Arch", "meshes/village_gate.json")]},
+        villager("Harry", [2, 0, 1], HARRY, "meshes/village_harry.json", [
+            marker("Has a quest", "meshes/village_mark_quest.json", 0, 0),
+            marker("Awaits the report", "meshes/village_mark_report.json", 2, 1)]),
         # The village's beacon, lit once the shrine in the arena has raised the level.
         {"name": "Beacon", "position": [7, 0, 4],
          "components": [{"type": "ActiveSelectedLevelObjecChild"}],
          "children": [
-             {"name": "Unlit", "scale": [1.2, 0.4, 1.2],
-              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                             {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
+             {"name": "Unlit", "children": [model("Brazier", "meshes/village_brazier.json")]},
              {"name": "Lit", "active": False, "children": [
-                 {"name": "Base", "scale": [1.2, 0.4, 1.2],
-                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                                 {"type": "MeshRenderer", "fields": {"material": "materials/wall.json"}}]},
-                 {"name": "Flame", "position": [0, 0.7, 0], "scale": [0.6, 0.8, 0.6],
-                  "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                                 {"type": "MeshRenderer", "fields": {"material": "materials/coin.json"}}]}]}]},
-        {"name": "Farmer", "position": [-12, 0, 5],
-         "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                        {"type": "MeshRenderer", "fields": {"material": "materials/chest.json"}},
-                        {"type": "QuestAgent", "fields": {"_Agent": FARMER}}]},
+                 model("Base", "meshes/village_brazier.json"),
+                 {"name": "Flame", "position": [0, 1.2, 0],
+                  "components": [{"type": "Animator",
+                                  "fields": {"_Controller": "animation/village_flame.json"}}],
+                  "children": [model("Fire", "meshes/village_flame.json",
+                                     "materials/village_flame.json")]}]}]},
+        villager("Farmer", [-12, 0, 5], FARMER, "meshes/village_farmer.json"),
         {"name": "Pet", "position": [14, 0, -6],
          "components": [{"type": "Rigidbody3D", "fields": {"_FreezeRotation": True}},
                         {"type": "CapsuleCollider3D", "fields": {"_Radius": 0.3, "_Height": 0.6,
                                                                  "_Offset": [0, 0.3, 0]}},
-                        {"type": "Pet"}, {"type": "ActiveChildObjectByCurrentPetIndex"}],
+                        {"type": "Pet"}, {"type": "ActiveChildObjectByCurrentPetIndex"},
+                        {"type": "Animator", "fields": {"_Controller": "animation/village_pet.json"}}],
+         # One child a pet, in the pet list's order; the Pet's clips move each one's Body.
          "children": [
-             {"name": name, "scale": [0.6, 0.6, 0.6], "position": [0, 0.3, 0],
-              "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}},
-                             {"type": "MeshRenderer", "fields": {"material": material}}]}
-             for name, material in (("Fox", "materials/chest_open.json"),
-                                    ("Owl", "materials/wall.json"), ("Wolf", "materials/outside.json"))]},
+             {"name": name, "scale": [1.4, 1.4, 1.4], "children": [
+                 {"name": "Shadow", "components": [{"type": "BlobShadow", "fields": {
+                     "radius": radius, "groundHeight": 0.03}}]},
+                 model("Body", "meshes/village_%s.json" % name.lower())]}
+             for name, radius in (("Fox", 0.4), ("Owl", 0.3), ("Wolf", 0.5))]},
+        {"name": "Village props", "children": VILLAGE_PROPS},
     ]
     scene = {"entities": entities + story}
     write("scenes/village.json",
           "// The village of the campaign: Harry gives the goblin hunt and, after it, the reward;\n"
-          "// the gate on the right leads to the arena. The chosen pet follows the hero; the beacon burns\n"
-          "// once the shrine has raised the level.", scene)
+          "// the gate on the right leads to the arena. The chosen pet follows the hero, who wears the\n"
+          "// chosen character's look; the beacon burns once the shrine has raised the level.", scene)
 
 
 def levels():
@@ -322,5 +422,8 @@ write("templates/story_cinematic_box.json",
 write("templates/story_pet_choice.json",
       "// The pet choice, top left of the play window; a locked pet shows Unlock, which buys it.",
       PET_SCREEN)
+write("templates/story_character_choice.json",
+      "// The character choice, under the pet choice: the hero's look; a locked character shows\n"
+      "// Unlock, which buys it.", CHARACTER_SCREEN)
 village()
 levels()

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {
@@ -182,6 +182,25 @@ TEST(GameManagerDataTest, SectionsReadTheFirstExactMatchAndWritesUpdateEveryMatc
   EXPECT_THAT(data._ExtraData, ::testing::ElementsAre(ExtraDataClass("Inventory", "d"),
                                                       ExtraDataClass("Inventory", "d"),
                                                       ExtraDataClass("Levels", "c")));
+}
+
+// A section written from its record is the record's JSON, set in every section of that name (or
+// added once), just as SetExtraData with the text would.
+TEST(GameManagerDataTest, ASectionWrittenFromItsRecordMatchesSettingItsText) {
+  GameManagerData byText, byRecord;
+  for (GameManagerData* d : {&byText, &byRecord}) {
+    d->SetExtraData("Inventory", "a much longer text than the record's own JSON");
+    d->_ExtraData.emplace_back("Inventory", "b");
+    d->SetExtraData("Levels", "c");
+  }
+  GameManagerData record;
+  record._Coin = 7;
+  byText.SetExtraData("Inventory", ToJson(record));
+  byText.SetExtraData("EasySkillManager", ToJson(record));
+  byRecord.SetExtraDataJson("Inventory", record);
+  byRecord.SetExtraDataJson("EasySkillManager", record);
+  EXPECT_EQ(byRecord, byText);
+  EXPECT_EQ(byRecord._ExtraData.size(), 4u);
 }
 
 TEST(GameManagerDataTest, TheRecordRoundTripsWithSectionsAsEscapedText) {

@@ -42,6 +42,25 @@ TEST(SaveLoad, SaveWritesTheFileThenLogsItsPath) {
   EXPECT_FALSE(SaveLoad::Exists("GameData"));
 }
 
+// A world keeps each name's path and buffers between saves: a shorter record after a longer one
+// leaves nothing of it behind, and a changed storage folder is followed.
+TEST(SaveLoad, SavingAgainWritesTheWholeNewTextToTheCurrentFolder) {
+  TempFolder first;
+  TestWorld t;
+  SaveLoad::Prepare("GameData");
+  SaveLoad::Save(Progress{123456, 0.125f}, "GameData");
+  SaveLoad::Save(Progress{4, 0}, "GameData");
+  EXPECT_EQ(TempFolder::Read(first / "GameData.json"), R"({"_Level":4,"_Xp":0})");
+  TempFolder second;
+  SaveLoad::Save(Progress{5, 0}, "GameData");
+  EXPECT_EQ(TempFolder::Read(second / "GameData.json"), R"({"_Level":5,"_Xp":0})");
+  EXPECT_EQ(TempFolder::Read(first / "GameData.json"), R"({"_Level":4,"_Xp":0})");
+  EXPECT_THAT(t.LogLines(),
+              ElementsAre(HasSubstr(first.Path()), HasSubstr(first.Path() + "/GameData.json"),
+                          HasSubstr("Save complete " + second.Path() + "/GameData.json")));
+  EXPECT_THAT(second.Names(), ElementsAre("GameData.json"));  // no temporary file left
+}
+
 TEST(SaveLoad, WithoutAWorldTheLineGoesToStandardError) {
   TempFolder folder;
   ASSERT_EQ(World::Current(), nullptr);

@@ -115,6 +115,25 @@ TEST_F(RecordJson, WritesDeclaredKeysInOrderWithoutIndentation) {
             R"("_Link":"values/score.json","_Target":null})");
 }
 
+// The writers that keep their room give the same text as a fresh one, whatever they wrote before
+// (a longer text, a deeper one) and however often.
+TEST_F(RecordJson, WritingIntoKeptRoomGivesTheSameTextEveryTime) {
+  Everything big;
+  big._Items.assign(20, Item{"Long sword of the north", 3});
+  big._Grid = {{1, 2}, {3}};
+  const Item small{"x", 2};
+  RecordJsonWriter writer;
+  std::string out = "left over from before, longer than what comes next";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(writer.Write(big), ToJson(big));
+    EXPECT_EQ(writer.Write(small), ToJson(small));
+    ToJson(big, out);
+    EXPECT_EQ(out, ToJson(big));
+    ToJson(small, out);
+    EXPECT_EQ(out, R"({"_Name":"x","_Count":2})");
+  }
+}
+
 TEST_F(RecordJson, FloatsTakeTheShortestFormThatReadsBack) {
   const std::pair<float, const char*> cases[] = {
       {0.1f, "0.1"},     {1.f / 3.f, "0.33333334"},

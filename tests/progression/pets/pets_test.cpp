@@ -127,6 +127,36 @@ TEST_F(PetsTest, TheCharacterSideKeepsItsOwnSectionAndShowsTheChosenModel) {
   EXPECT_EQ(game._Data.GetExtraData("PetManager"), "");
 }
 
+// A shown choice made once the managers know the choice (a scene loaded later, the hero of the
+// next level) shows it as it switches on, before its first frame: no frame of the first entry.
+TEST_F(PetsTest, AShownChoiceMadeLaterShowsTheChoiceAsItSwitchesOn) {
+  game._Data.SetExtraData("CharacterManager",
+                          R"({"_CurrentCharacterIndex":2,"_CharactersUnlock":[true,true,true]})");
+  MakePets(R"({"_CurrentPetIndex":1,"_PetsUnlock":[true,true]})");
+  t.MakeWith<CharacterManager>("Characters");
+  t.Step();
+  Entity& looks = t.Make("Looks");
+  Entity& pet = t.Make("PetLooks");
+  for (Entity* e : {&looks, &pet}) {
+    e->SetActive(false);
+    for (const char* name : {"First", "Second", "Third"}) t.Make(name, e);
+  }
+  looks.AddComponent<ActiveChildObjectByCurrentCharacterIndex>();
+  pet.AddComponent<ActiveChildObjectByCurrentPetIndex>();
+  looks.SetActive(true);
+  pet.SetActive(true);
+  EXPECT_FALSE(looks.Child(0).ActiveSelf());
+  EXPECT_TRUE(looks.Child(2).ActiveSelf());
+  EXPECT_FALSE(pet.Child(0).ActiveSelf());
+  EXPECT_TRUE(pet.Child(1).ActiveSelf());
+  // A child added after switching on still follows the choice at the next frame.
+  Entity& late = t.Make("Late", &looks);
+  t.Step();
+  EXPECT_FALSE(late.ActiveSelf());
+  EXPECT_TRUE(looks.Child(2).ActiveSelf());
+  EXPECT_TRUE(t.Faults().empty());
+}
+
 TEST_F(PetsTest, ThePetTravelsBeyondTenStopsWithinNineAndJumpsBeyondForty) {
   Player& hero = Testing::MakeCharacter<Player>(t, "Hero", 100);
   game._Player = hero;

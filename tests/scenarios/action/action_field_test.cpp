@@ -23,6 +23,8 @@ namespace Velmora {
 namespace {
 
 const std::string kActionGame = std::string(VELMORA_SOURCE_DIR) + "/games/action";
+// The field itself: the sample starts on its title screen.
+const std::string kActionField = kActionGame + "/scenes/field.json";
 
 struct ActionOutcome {
   float kills = 0;
@@ -32,7 +34,7 @@ struct ActionOutcome {
 };
 
 ActionOutcome PlayAction(int frames) {
-  const GameFolder game = GameFolder::Open(kActionGame);
+  const GameFolder game = GameFolder::Open(kActionField);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -73,7 +75,7 @@ TEST(ActionFieldScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummar
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kActionGame +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kActionField +
                                 "' --headless --input '" + kActionGame + "/input/field.input'" +
                                 " --frames 1200 --data-dir '" + data.Path() + "' >'" + out +
                                 "' 2>&1 </dev/null";

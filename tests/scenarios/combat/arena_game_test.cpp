@@ -36,7 +36,7 @@ class ArenaGameTest : public ::testing::Test {
       AssetLibrary::Register(std::string("sounds/") + name + ".wav",
                              Resources::Load<AudioClip>(std::string("sounds/") + name));
     }
-    GameFolder game = GameFolder::Open(kGame);
+    GameFolder game = GameFolder::Open(kGame + "/scenes/arena.json");  // past the title
     files = game.Register(t.GetWorld());
     ASSERT_TRUE(t->LoadSceneNow(game.FirstScene()));
     ASSERT_EQ(files->LastError(), "");

@@ -20,7 +20,7 @@ TEST(ArenaRecordedPlayTest, TheRecordedFightEndsTheSameFaultFreeWayEveryRun) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
     const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + game +
-                                "' --headless --input '" + game +
+                                "/scenes/arena.json' --headless --input '" + game +
                                 "/input/fight.input' --frames 600" + " --data-dir '" + data.Path() +
                                 "' >'" + out + "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());

@@ -21,6 +21,8 @@ namespace Velmora {
 namespace {
 
 const std::string kDriveGame = std::string(VELMORA_SOURCE_DIR) + "/games/drive";
+// The track itself: the sample starts on its title screen.
+const std::string kDriveTrack = kDriveGame + "/scenes/track.json";
 constexpr int kDriveFrames = 2400;
 
 struct DriveOutcome {
@@ -34,7 +36,7 @@ struct DriveOutcome {
 };
 
 DriveOutcome PlayDrive() {
-  const GameFolder game = GameFolder::Open(kDriveGame);
+  const GameFolder game = GameFolder::Open(kDriveTrack);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -76,7 +78,7 @@ TEST(DriveTrackScenarioTest, TheRecordedPlayDrivesBothLapsToTheEndTheSameWayEver
 
 TEST(DriveTrackScenarioTest, TheWalkSceneWalksUnderTheKeysAndLooksUnderTheKeysToo) {
   Testing::TempFolder data;
-  const GameFolder game = GameFolder::Open(kDriveGame);
+  const GameFolder game = GameFolder::Open(kDriveTrack);
   World world;
   auto files = game.Register(world);
   ASSERT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -101,7 +103,7 @@ TEST(DriveTrackScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummary
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kDriveGame +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kDriveTrack +
                                 "' --headless --input '" + kDriveGame + "/input/track.input'" +
                                 " --frames " + std::to_string(kDriveFrames) + " --data-dir '" +
                                 data.Path() + "' >'" + out + "' 2>&1 </dev/null";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/record_json.h"
@@ -25,7 +26,6 @@
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/game_manager_data.h"
 #include "velmora/worldgen/grid/dungeon_generator_3d.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
 #include "velmora/worldgen/road/road_dungeon_genarator.h"
@@ -207,9 +207,9 @@ TEST(DungeonScenarioTest, ThePlayerGivesOneSummaryPerSeed) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
     const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kDungeonGame +
-                                "' --headless --input '" + kDungeonGame + "/input/road.input'" +
-                                " --frames 600 --seed " + seed + " --data-dir '" + data.Path() +
-                                "' >'" + out + "' 2>&1 </dev/null";
+                                "/scenes/road.json' --headless --input '" + kDungeonGame +
+                                "/input/road.input'" + " --frames 600 --seed " + seed +
+                                " --data-dir '" + data.Path() + "' >'" + out + "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const std::string log = Testing::TempFolder::Read(out);

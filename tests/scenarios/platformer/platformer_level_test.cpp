@@ -21,6 +21,8 @@ namespace Velmora {
 namespace {
 
 const std::string kPlatformerGame = std::string(VELMORA_SOURCE_DIR) + "/games/platformer";
+// The level itself: the sample starts on its title screen.
+const std::string kPlatformerLevel = kPlatformerGame + "/scenes/level.json";
 
 struct PlatformerOutcome {
   bool gateOpen = false;
@@ -31,7 +33,7 @@ struct PlatformerOutcome {
 };
 
 PlatformerOutcome PlayPlatformer(int frames) {
-  const GameFolder game = GameFolder::Open(kPlatformerGame);
+  const GameFolder game = GameFolder::Open(kPlatformerLevel);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -81,7 +83,7 @@ TEST(PlatformerLevelScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSu
   for (std::string& summary : summaries) {
     Testing::TempFolder data(false);
     const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kPlatformerGame +
+    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kPlatformerLevel +
                                 "' --headless --input '" + kPlatformerGame + "/input/level.input'" +
                                 " --frames 1200 --data-dir '" + data.Path() + "' >'" + out +
                                 "' 2>&1 </dev/null";

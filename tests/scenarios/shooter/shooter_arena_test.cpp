@@ -22,6 +22,8 @@ namespace Velmora {
 namespace {
 
 const std::string kShooterGame = std::string(VELMORA_SOURCE_DIR) + "/games/shooter";
+// The arena itself: the sample starts on its title screen.
+const std::string kShooterArena = kShooterGame + "/scenes/arena.json";
 
 struct ShooterOutcome {
   bool cleared = false;
@@ -33,7 +35,7 @@ struct ShooterOutcome {
 };
 
 ShooterOutcome PlayShooter(const std::string& recording, int frames) {
-  const GameFolder game = GameFolder::Open(kShooterGame);
+  const GameFolder game = GameFolder::Open(kShooterArena);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -91,7 +93,7 @@ TEST(ShooterArenaScenarioTest, ThePlayerPlaysBothRecordingsToTheSameFaultFreeSum
     for (std::string& summary : summaries) {
       Testing::TempFolder data(false);
       const std::string out = scratch / "stdout.txt";
-      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kShooterGame +
+      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kShooterArena +
                                   "' --headless --input '" + kShooterGame + "/input/" + recording +
                                   "' --frames 900 --data-dir '" + data.Path() + "' >'" + out +
                                   "' 2>&1 </dev/null";

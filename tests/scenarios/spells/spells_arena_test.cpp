@@ -8,6 +8,8 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/core/game/game_manager.h"
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/heroes/spellmaster/top_down_rpg_player_spell_master.h"
@@ -19,8 +21,6 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/game_manager.h"
-#include "velmora/core/game/game_manager_data.h"
 #include "velmora/progression/screens/game_manager_ui.h"
 #include "velmora/progression/skills/easy_skill_gun.h"
 #include "velmora/progression/skills/easy_skill_manager.h"
@@ -30,6 +30,8 @@ namespace Velmora {
 namespace {
 
 const std::string kSpellsGame = std::string(VELMORA_SOURCE_DIR) + "/games/spells";
+// The arena itself: the sample starts on its title screen.
+const std::string kSpellsArena = kSpellsGame + "/scenes/arena.json";
 constexpr int kSpellsFrames = 2700;
 
 struct SpellsOutcome {
@@ -45,7 +47,7 @@ struct SpellsOutcome {
 };
 
 SpellsOutcome PlaySpells(const std::string& input, int frames) {
-  const GameFolder game = GameFolder::Open(kSpellsGame);
+  const GameFolder game = GameFolder::Open(kSpellsArena);
   World world;
   auto files = game.Register(world);
   EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
@@ -132,7 +134,7 @@ TEST(SpellsScenarioTest, TheHeroStandingAmongTheGoblinsDiesIntoItsDeathStateAndT
 TEST(SpellsScenarioTest, ARestartReadsTheSwappedSkillsAndTheTalentBack) {
   Testing::TempFolder data;
   PlaySpells("arena.input", kSpellsFrames);
-  const GameFolder game = GameFolder::Open(kSpellsGame);
+  const GameFolder game = GameFolder::Open(kSpellsArena);
   World world;
   auto files = game.Register(world);
   ASSERT_TRUE(world.LoadSceneNow(game.FirstScene()));

@@ -24,8 +24,8 @@ TdRun PlayTd(const std::string& input) {
   const std::string game = std::string(VELMORA_SOURCE_DIR) + "/games/td";
   const std::string out = scratch / "stdout.txt";
   const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + game +
-                              "' --headless --input '" + game + "/input/" + input +
-                              "' --frames 3600 --data-dir '" + data.Path() + "' >'" + out +
+                              "/scenes/field.json' --headless --input '" + game + "/input/" +
+                              input + "' --frames 3600 --data-dir '" + data.Path() + "' >'" + out +
                               "' 2>&1 </dev/null";
   const int status = std::system(command.c_str());
   TdRun run;

@@ -1,5 +1,7 @@
 #include "velmora/core/game/game_manager_data.h"
 
+#include "velmora/host/files/record_json.h"
+
 namespace Velmora {
 
 void ExtraDataClass::Describe(TypeBuilder<ExtraDataClass>& t) {
@@ -30,6 +32,24 @@ void GameManagerData::SetExtraData(const std::string& _name, const std::string& 
     }
   }
   if (!matched) _ExtraData.emplace_back(_name, _data);
+}
+
+void GameManagerData::SetExtraDataRecord(std::string_view _name, const TypeInfo& type,
+                                         const void* record) {
+  const std::string* written = nullptr;
+  for (ExtraDataClass& section : _ExtraData) {
+    if (section._Name != _name) continue;
+    if (written) {
+      section._Data = *written;
+    } else {
+      RecordToJson(type, record, section._Data);
+      written = &section._Data;
+    }
+  }
+  if (written) return;
+  ExtraDataClass& added = _ExtraData.emplace_back();
+  added._Name = _name;
+  RecordToJson(type, record, added._Data);
 }
 
 }  // namespace Velmora

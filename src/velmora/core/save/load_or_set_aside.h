@@ -18,6 +18,7 @@ void SetAside(const std::string& name, const std::string& why, Log& log);
 // The record of the save file `name`; nothing when there is no file or it could not be read.
 template <class T>
 std::optional<T> LoadOrSetAside(const std::string& name, Log& log) {
+  SaveLoad::Prepare(name);  // what loads is saved again later
   if (!SaveLoad::Exists(name)) return std::nullopt;
   try {
     return SaveLoad::Load<T>(name);

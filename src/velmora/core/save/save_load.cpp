@@ -1,7 +1,9 @@
 #include "velmora/core/save/save_load.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "velmora/core/save/save_slots.h"
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/scene/world.h"
 
@@ -15,10 +17,24 @@ std::string SaveLoad::MoveAside(const std::string& name) {
   return Storage::MoveAside(Storage::PathFor(name));
 }
 
-void SaveLoad::Write(const std::string& name, const std::string& path, const std::string& text) {
+void SaveLoad::Prepare(const std::string& name) {
   World* world = World::Current();
+  if (!world) return;
+  world->State<SaveStatus>();
+  world->State<SaveSlots>().For(name);
+}
+
+void SaveLoad::Write(const std::string& name, const TypeInfo& type, const void* record) {
+  World* world = World::Current();
+  std::optional<SaveSlot> unkept;  // outside a world, nothing is kept between saves
+  SaveSlot& slot = world ? world->State<SaveSlots>().For(name) : unkept.emplace();
+  if (slot.path.empty() || slot.folder != Storage::Folder()) {
+    slot.path = Storage::PathFor(name);
+    slot.folder = Storage::Folder();
+  }
+  const std::string_view text = slot.text.Write(type, record);
   try {
-    Storage::WriteText(path, text);
+    Storage::WriteText(slot.path, text, slot.room);
   } catch (const StorageFault& fault) {
     if (world) {
       world->State<SaveStatus>().NoteFailure(name, fault.what(), world->GetLog());
@@ -27,12 +43,13 @@ void SaveLoad::Write(const std::string& name, const std::string& path, const std
     }
     throw;
   }
-  const std::string line = "Save complete " + path;
+  slot.line.assign("Save complete ");
+  slot.line.append(slot.path);
   if (world) {
-    world->GetLog().Info(line);
+    world->GetLog().Info(slot.line);
     world->State<SaveStatus>().NoteSuccess(name, world->GetLog());
   } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", slot.line.c_str());
   }
 }
 

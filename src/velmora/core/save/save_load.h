@@ -11,19 +11,18 @@ class SaveLoad {
  public:
   // Replaces the file, then logs "Save complete " and the full path (only after the write worked).
   // A write that fails is noted in the current world's SaveStatus (reported once while it keeps
-  // failing) and throws its Fault.
+  // failing) and throws its Fault. In a world, each name reuses its buffers (SaveSlots), so saving
+  // again allocates nothing but the log's line.
   template <class T>
   static void Save(const T& record, const std::string& name) {
-    const std::string path = Storage::PathFor(name);
-    Write(name, path, ToJson(record));
+    Write(name, TypeOf<T>(), &record);
   }
   // Save for autosaves: a failed write is only noted (see Save) and gives false, so a folder that
   // cannot be written costs one report, not a fault on every attempt.
   template <class T>
   static bool TrySave(const T& record, const std::string& name) {
-    const std::string path = Storage::PathFor(name);
     try {
-      Write(name, path, ToJson(record));
+      Write(name, TypeOf<T>(), &record);
     } catch (const StorageFault&) {
       return false;
     }
@@ -39,9 +38,11 @@ class SaveLoad {
   static void Delete(const std::string& name);
   // Keeps a file that cannot be read out of the way of the next save; returns where it went.
   static std::string MoveAside(const std::string& name);
+  // Makes, in the current world, what saving `name` uses, so the first save in play need not.
+  static void Prepare(const std::string& name);
 
  private:
-  static void Write(const std::string& name, const std::string& path, const std::string& text);
+  static void Write(const std::string& name, const TypeInfo& type, const void* record);
 };
 
 }  // namespace Velmora

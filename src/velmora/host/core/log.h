@@ -17,6 +17,9 @@ struct LogEntry {
 
 class Log {
  public:
+  // Room for the lines of a usual run, so writing one costs only its text.
+  Log() { entries_.reserve(64); }
+
   void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
   void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
   void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }

@@ -16,9 +16,11 @@ struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so {0,0} and {0,n} are always none
   std::vector<uint32_t> free;
   size_t live = 0;
+  size_t made = 0;
 };
 
-// Never destroyed: objects held by other statics (assets, resources) may be freed after it would be.
+// Never destroyed: objects held by other statics (assets, resources) may be freed after it would
+// be.
 Table& table() {
   static Table* t = new Table;
   return *t;
@@ -35,6 +37,8 @@ Object* ObjectRegistry::Find(ObjectId id) {
 
 size_t ObjectRegistry::LiveCount() { return table().live; }
 
+size_t ObjectRegistry::MadeCount() { return table().made; }
+
 ObjectId ObjectRegistry::Register(Object* object) {
   auto& t = table();
   uint32_t index;
@@ -44,9 +48,13 @@ ObjectId ObjectRegistry::Register(Object* object) {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    // Every slot may be free at once: room for that is made here, with the slots, so releasing
+    // objects (a frame that destroys many) never allocates.
+    if (t.free.capacity() < t.slots.capacity()) t.free.reserve(t.slots.capacity());
   }
   t.slots[index].object = object;
   ++t.live;
+  ++t.made;
   return ObjectId{index, t.slots[index].generation};
 }
 

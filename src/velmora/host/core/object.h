@@ -47,6 +47,8 @@ class ObjectRegistry {
  public:
   static Object* Find(ObjectId id);
   static size_t LiveCount();
+  // How many objects have been made so far (never goes down).
+  static size_t MadeCount();
 
  private:
   friend class Object;

@@ -12,6 +12,10 @@ class TypeRegistry {
   static const TypeInfo* Find(const std::string& name);
   static std::vector<const TypeInfo*> All();
   static bool Add(const TypeInfo& type);
+  // Builds, once, the descriptions of every record the registered types hold (in fields, lists and
+  // other records), which are otherwise made the first time one is read or written: so a first
+  // save in the middle of play builds none.
+  static void DescribeHeldRecords();
 
   template <class T>
   static bool Register() {
@@ -22,7 +26,7 @@ class TypeRegistry {
 #define VELMORA_REGISTER_CONCAT2(a, b) a##b
 #define VELMORA_REGISTER_CONCAT(a, b) VELMORA_REGISTER_CONCAT2(a, b)
 // In a .cpp file: makes the type known by name to files and the inspector.
-#define VELMORA_REGISTER(Class)                                                              \
+#define VELMORA_REGISTER(Class)                                                                 \
   [[maybe_unused]] static const bool VELMORA_REGISTER_CONCAT(velmoraRegistered_, __COUNTER__) = \
       ::Velmora::TypeRegistry::Register<Class>()
 

@@ -18,60 +18,51 @@ void LineRenderer::SetPosition(int index, Vector3 position) { At(positions, inde
 
 Vector3 LineRenderer::GetPosition(int index) const { return At(positions, index); }
 
-std::vector<Vector3> LineRenderer::WorldPoints() const {
-  if (useWorldSpace) return positions;
-  std::vector<Vector3> out;
-  out.reserve(positions.size());
-  for (const Vector3& p : positions) out.push_back(GetTransform().TransformPoint(p));
-  return out;
+Vector3 LineRenderer::WorldPoint(size_t index) const {
+  return useWorldSpace ? positions[index] : GetTransform().TransformPoint(positions[index]);
 }
 
 namespace {
 
 Vector2 Perpendicular(Vector2 d) { return {-d.y, d.x}; }
 
-// One point of the line on the screen.
-struct ScreenPoint {
-  Vector2 position;
-  float depth;
-  float halfWidth;  // pixels
-  float along;      // world distance from the start
-  Vector2 normal;   // unit, across the line
-};
-
 }  // namespace
 
 void LineRenderer::Collect(WorldPass& pass) const {
-  const std::vector<Vector3> world = WorldPoints();
-  if (world.size() < 2) return;
+  const size_t count = positions.size();
+  if (count < 2) return;
+  std::vector<ScreenPoint>& points = points_;
+  points.resize(count);
   float total = 0;
-  std::vector<float> along(world.size(), 0.f);
-  for (size_t i = 1; i < world.size(); ++i) {
-    total += Math::Distance(world[i - 1], world[i]);
-    along[i] = total;
+  for (size_t i = 0; i < count; ++i) {
+    points[i].world = WorldPoint(i);
+    if (i > 0) total += Math::Distance(points[i - 1].world, points[i].world);
+    points[i].along = total;
   }
   if (!(total > 0)) return;
 
   // Project every point; the pixel width comes from projecting a point one width above it.
-  std::vector<ScreenPoint> points(world.size());
-  std::vector<bool> shown(world.size(), false);
-  for (size_t i = 0; i < world.size(); ++i) {
-    const float t = along[i] / total;
+  for (size_t i = 0; i < count; ++i) {
+    ScreenPoint& p = points[i];
+    p.shown = false;
+    const float t = p.along / total;
     const float width = startWidth + (endWidth - startWidth) * t;
     Vector2 s, up;
     float depth = 0, upDepth = 0;
-    if (!pass.ToScreen(world[i], s, depth)) continue;
-    if (!pass.ToScreen(world[i] + pass.CameraUp() * width, up, upDepth)) continue;
-    points[i] = {s, depth, Math::Distance(s, up) * 0.5f, along[i], {0, 0}};
-    shown[i] = true;
+    if (!pass.ToScreen(p.world, s, depth)) continue;
+    if (!pass.ToScreen(p.world + pass.CameraUp() * width, up, upDepth)) continue;
+    p.position = s;
+    p.depth = depth;
+    p.halfWidth = Math::Distance(s, up) * 0.5f;
+    p.shown = true;
   }
   // Normals at the joints: across the average of the two segments' directions.
-  for (size_t i = 0; i < world.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     Vector2 direction{0, 0};
-    if (i > 0 && shown[i - 1] && shown[i]) {
+    if (i > 0 && points[i - 1].shown && points[i].shown) {
       direction += Math::Normalize(points[i].position - points[i - 1].position);
     }
-    if (i + 1 < world.size() && shown[i + 1] && shown[i]) {
+    if (i + 1 < count && points[i + 1].shown && points[i].shown) {
       direction += Math::Normalize(points[i + 1].position - points[i].position);
     }
     points[i].normal = Perpendicular(Math::Normalize(direction));
@@ -90,21 +81,22 @@ void LineRenderer::Collect(WorldPass& pass) const {
     return DrawVertex{position + normal * half * side, c, {u, side > 0 ? 1.f : 0.f}};
   };
 
-  for (size_t i = 0; i + 1 < world.size(); ++i) {
-    if (!shown[i] || !shown[i + 1]) continue;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    if (!points[i].shown || !points[i + 1].shown) continue;
     const ScreenPoint& a = points[i];
     const ScreenPoint& b = points[i + 1];
     const float depth = (a.depth + b.depth) * 0.5f;
     // Pieces of the segment: one, or (tiled) one per whole world unit the texture repeats over.
-    std::vector<float> cuts{0.f};
-    if (tile) {
-      for (float d = std::floor(a.along) + 1; d < b.along; d += 1) {
-        cuts.push_back((d - a.along) / (b.along - a.along));
+    float k0 = 0.f;
+    float cut = std::floor(a.along) + 1;  // the next whole unit along the line
+    for (bool last = false; !last;) {
+      float k1 = 1.f;
+      if (tile && cut < b.along) {
+        k1 = (cut - a.along) / (b.along - a.along);
+        cut += 1;
+      } else {
+        last = true;
       }
-    }
-    cuts.push_back(1.f);
-    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-      const float k0 = cuts[k], k1 = cuts[k + 1];
       float u0, u1;
       if (tile) {
         const float d0 = a.along + (b.along - a.along) * k0;
@@ -120,15 +112,15 @@ void LineRenderer::Collect(WorldPass& pass) const {
       const DrawVertex q1 = vertexAt(a, b, k1, 1, u1), q0 = vertexAt(a, b, k0, 1, u0);
       pass.AddScreenTriangle(texture, p0, p1, q1, Key(), depth);
       pass.AddScreenTriangle(texture, p0, q1, q0, Key(), depth);
+      k0 = k1;
     }
   }
 }
 
 bool LineRenderer::WorldBounds(Bounds& out) const {
-  const std::vector<Vector3> world = WorldPoints();
-  if (world.empty()) return false;
-  out = Bounds{world.front(), {0, 0, 0}};
-  for (const Vector3& p : world) out.Encapsulate(p);
+  if (positions.empty()) return false;
+  out = Bounds{WorldPoint(0), {0, 0, 0}};
+  for (size_t i = 1; i < positions.size(); ++i) out.Encapsulate(WorldPoint(i));
   const float half = std::max(startWidth, endWidth) * 0.5f;
   out.extents += Vector3{half, half, half};
   return true;

@@ -47,7 +47,22 @@ class LineRenderer : public RenderComponent {
   }
 
  private:
-  std::vector<Vector3> WorldPoints() const;
+  // One point of the line on the screen.
+  struct ScreenPoint {
+    Vector3 world;
+    Vector2 position;
+    float depth;
+    float halfWidth;  // pixels
+    float along;      // world distance from the start
+    Vector2 normal;   // unit, across the line
+    bool shown;       // in front of the camera
+  };
+
+  Vector3 WorldPoint(size_t index) const;
+
+  // Drawing's working space, kept from frame to frame so a line of unchanged length allocates
+  // nothing when it is drawn.
+  mutable std::vector<ScreenPoint> points_;
 };
 
 }  // namespace Velmora

@@ -46,7 +46,8 @@ class HookList {
     for (size_t i = 0; i < n; ++i) {
       if (Component* c = items[i]) f(*c);
     }
-    if (--passes_ == 0 && !waiting_.empty()) {
+    if (--passes_ == 0) {
+      MakeRoom();
       for (const Waiting& w : waiting_) Append(w.component, *w.slot);
       waiting_.clear();
     }
@@ -54,17 +55,41 @@ class HookList {
 
   size_t Size() const { return items_.size() + waiting_.size(); }
 
+  // Counts the created components that may join (`change` is +1 or -1) and keeps room for all of
+  // them, growing by doubling: switching pooled objects on then never grows the list, only making
+  // new ones does. During a pass the room is made when it ends (the pass reads the storage).
+  void NoteMembers(int change) {
+    if (change < 0) {
+      members_ -= std::min<size_t>(members_, static_cast<size_t>(-change));
+      return;
+    }
+    members_ += static_cast<size_t>(change);
+    if (passes_ == 0) MakeRoom();
+  }
+
  private:
   static constexpr int32_t kWaiting = -2;
+  static constexpr size_t kLeastRoom = 16;
   struct Waiting {
     Component* component;
     int32_t* slot;
   };
 
   void Append(Component* c, int32_t& slot) {
+    // Holes are closed up before the storage would grow for them: a fight that switches pooled
+    // objects off and on between two passes then stays within the room its peak needed. Closing
+    // up keeps the order, so the pass order is the same as compacting at the next pass.
+    if (holes_ && items_.size() == items_.capacity()) Compact();
     slot = static_cast<int32_t>(items_.size());
     items_.push_back(c);
     slots_.push_back(&slot);
+  }
+
+  void MakeRoom() {
+    if (members_ <= items_.capacity()) return;
+    const size_t room = std::max<size_t>({members_, 2 * items_.capacity(), kLeastRoom});
+    items_.reserve(room);
+    slots_.reserve(room);
   }
 
   void Compact() {
@@ -85,6 +110,7 @@ class HookList {
   std::vector<Component*> items_;
   std::vector<int32_t*> slots_;
   std::vector<Waiting> waiting_;
+  size_t members_ = 0;
   int passes_ = 0;
   bool holes_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "velmora/host/reflection/type_registry.h"
+
 namespace Velmora {
 namespace {
 
@@ -26,6 +28,12 @@ World::World()
   scenes_.push_back(std::make_unique<Scene>(*this, "Untitled", SceneKind::Normal));
   active_ = scenes_.back().get();
   g_current = this;
+  // Room for a busy frame's destroys (a wave cleared at once), so they allocate nothing.
+  constexpr size_t kDestroyRoom = 64;
+  doomed_.reserve(kDestroyRoom);
+  doomedComponents_.reserve(kDestroyRoom);
+  // Before play: the first save or copy of a record then has its description ready.
+  TypeRegistry::DescribeHeldRecords();
 }
 
 World::~World() {

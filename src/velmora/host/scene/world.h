@@ -190,6 +190,8 @@ class World {
   void Deactivate(Component& c);
   void PropagateActive(Entity& entity, bool active);
   void RegisterLists(Component& c);
+  // A component was created (+1) or destroyed (-1): the hook lists it may join keep room for it.
+  void NoteHookMember(const Component& c, int change);
   void UnregisterLists(Component& c);
   void RetireTree(Entity& entity);
   std::unique_ptr<Entity> Detach(Entity& entity);

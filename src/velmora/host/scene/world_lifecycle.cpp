@@ -21,6 +21,7 @@ void World::Attach(Entity& entity, Component& c) {
     return;
   }
   c.created_ = true;
+  NoteHookMember(c, +1);
   Guard(c, Hook::Create, [&] { c.OnCreate(); });
   Activate(c);
 }
@@ -40,6 +41,7 @@ void World::EndBatch() {
     Component* c = h.TryGet();
     if (!c || c->created_ || c->GetEntity().IsTemplate()) continue;
     c->created_ = true;
+    NoteHookMember(*c, +1);
     Guard(*c, Hook::Create, [&] { c->OnCreate(); });
   }
   for (auto& h : made) {
@@ -84,6 +86,13 @@ void World::RegisterLists(Component& c) {
   if ((mask & HookBit(Hook::PhysicsStep)) && c.listIndex_[kPhysicsSlot] == -1) {
     physicsList_.Add(&c, c.listIndex_[kPhysicsSlot]);
   }
+}
+
+void World::NoteHookMember(const Component& c, int change) {
+  const uint32_t mask = c.Type().hookMask;
+  if (mask & HookBit(Hook::Frame)) frameList_.NoteMembers(change);
+  if (mask & HookBit(Hook::LateFrame)) lateList_.NoteMembers(change);
+  if (mask & HookBit(Hook::PhysicsStep)) physicsList_.NoteMembers(change);
 }
 
 void World::UnregisterLists(Component& c) {
@@ -164,6 +173,7 @@ void World::TearDown(Entity& entity, bool wasActive) {
     for (auto& c : e.components_) {
       if (!c->created_) continue;
       c->created_ = false;
+      NoteHookMember(*c, -1);
       Guard(*c, Hook::Destroy, [&] { c->OnDestroy(); });
     }
     for (auto& child : e.children_) destroy(*child);
@@ -210,7 +220,10 @@ void World::DestroyImmediate(Component& component) {
     c.live_ = false;
     Guard(c, Hook::Disable, [&] { c.OnDisable(); });
   }
-  if (c.created_) Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+  if (c.created_) {
+    NoteHookMember(c, -1);
+    Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+  }
 }
 
 void World::FinishDestroys() {
@@ -227,7 +240,10 @@ void World::FinishDestroys() {
         c.live_ = false;
         Guard(c, Hook::Disable, [&] { c.OnDisable(); });
       }
-      if (c.created_) Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+      if (c.created_) {
+        NoteHookMember(c, -1);
+        Guard(c, Hook::Destroy, [&] { c.OnDestroy(); });
+      }
     }
     // Hand the storage back when nothing more was queued, so the next frame's destroys reuse it.
     entities.clear();

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,17 +62,52 @@ void CheckName(const std::string& name) {
   }
 }
 
-// Written, flushed to the disk, then closed; false with errno set on any failure.
-bool WriteWhole(const std::string& path, const std::string& text) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = ok && std::fflush(file) == 0;
-  ok = ok && ::fsync(::fileno(file)) == 0;
+// Written, flushed to the disk, then closed; false with errno set on any failure. Plain system
+// calls: no stream buffer to allocate.
+bool WriteWhole(const char* path, std::string_view text) {
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0) errno = EIO;
+      ok = false;
+    }
+  }
+  ok = ok && ::fsync(fd) == 0;
   const int savedErrno = errno;
-  ok = (std::fclose(file) == 0) && ok;
+  ok = (::close(fd) == 0) && ok;
   if (!ok && errno == 0) errno = savedErrno;
   return ok;
+}
+
+// The folder part of `path` into `out` ("." when it names none, "/" for a file at the root).
+void FolderOf(const std::string& path, std::string& out) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    out.assign(".");
+  } else if (slash == 0) {
+    out.assign("/");
+  } else {
+    out.assign(path, 0, slash);
+  }
+}
+
+// "<path>.tmp-<pid>-<n>" into `out`, without a temporary string.
+void TemporaryName(const std::string& path, unsigned n, std::string& out) {
+  char digits[24];
+  out.assign(path);
+  out.append(".tmp-");
+  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(::getpid())).ptr;
+  out.append(digits, static_cast<size_t>(end - digits));
+  out.push_back('-');
+  end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<size_t>(end - digits));
 }
 
 void SyncFolder(const std::string& folder) {
@@ -107,7 +144,7 @@ int Storage::Prepare() {
                        (ec ? ec.message() : std::string("a file is in its place")));
   }
   const std::string probe = folder + "/.write-check.tmp-" + std::to_string(::getpid()) + "-0";
-  const bool written = WriteWhole(probe, "ok\n");
+  const bool written = WriteWhole(probe.c_str(), "ok\n");
   const std::string why = std::strerror(errno);
   ::unlink(probe.c_str());
   if (!written) throw StorageFault("the data folder \"" + folder + "\" cannot be written: " + why);
@@ -144,24 +181,33 @@ std::string Storage::PathFor(const std::string& name) {
   return Folder() + "/" + name + ".json";
 }
 
-void Storage::WriteText(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+void Storage::WriteText(const std::string& path, std::string_view text) {
+  std::string room;
+  WriteText(path, text, room);
+}
+
+void Storage::WriteText(const std::string& path, std::string_view text, std::string& room) {
+  // The folder is made only when it is missing (its check allocates nothing).
+  FolderOf(path, room);
+  struct stat folder {};
+  if (::stat(room.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    std::error_code ec;
+    fs::create_directories(room, ec);
+  }
   static std::atomic<unsigned> counter{0};
-  const std::string temp =
-      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  if (!WriteWhole(temp, text)) {
+  TemporaryName(path, counter++, room);
+  if (!WriteWhole(room.c_str(), text)) {
     const std::string message = SystemError("could not write", path);
-    ::unlink(temp.c_str());
+    ::unlink(room.c_str());
     throw StorageFault(message);
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (std::rename(room.c_str(), path.c_str()) != 0) {
     const std::string message = SystemError("could not replace", path);
-    ::unlink(temp.c_str());
+    ::unlink(room.c_str());
     throw StorageFault(message);
   }
-  SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
+  FolderOf(path, room);
+  SyncFolder(room);
 }
 
 std::string Storage::ReadText(const std::string& path) {

@@ -2,6 +2,7 @@
 // The application's private storage folder. Every path is built from a checked name: a name that
 // could leave the folder (separators, "..", empty, control characters) is refused with a Fault.
 #include <string>
+#include <string_view>
 
 #include "velmora/host/core/fault.h"
 
@@ -32,7 +33,10 @@ class Storage {
 
   // Atomic: written to a temporary file beside it, flushed, then renamed over the old file;
   // StorageFault when it cannot be.
-  static void WriteText(const std::string& path, const std::string& text);
+  static void WriteText(const std::string& path, std::string_view text);
+  // The same, with the caller's room for the names it builds (the temporary file's, the folder's):
+  // writing the same file again then allocates nothing.
+  static void WriteText(const std::string& path, std::string_view text, std::string& room);
   static std::string ReadText(const std::string& path);  // Fault when missing or unreadable
   static bool Exists(const std::string& path);
   static void Delete(const std::string& path);

@@ -81,7 +81,31 @@ void Send(World& world, Entity* target, const char* what, Call call) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : WorldService(world) {}
+// Ten fingers and the mouse.
+constexpr size_t kPointerRoom = 11;
+
+EventSystem::EventSystem(World& world) : WorldService(world) { pointers_.reserve(kPointerRoom); }
+
+EventSystem::Pointer* EventSystem::Find(int id) {
+  for (Pointer& p : pointers_) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+const EventSystem::Pointer* EventSystem::Find(int id) const {
+  for (const Pointer& p : pointers_) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+EventSystem::Pointer& EventSystem::FindOrAdd(int id) {
+  if (Pointer* p = Find(id)) return *p;
+  Pointer& p = pointers_.emplace_back();
+  p.id = id;
+  return p;
+}
 
 Entity* EventSystem::Raycast(Vector2 point) const {
   const CanvasList* canvases = GetWorld().FindService<CanvasList>();
@@ -105,12 +129,12 @@ bool EventSystem::IsPointerOverElement(int pointerId) const {
 }
 
 Entity* EventSystem::ElementUnder(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it == pointers_.end() ? nullptr : it->second.under.TryGet();
+  const Pointer* p = Find(pointerId);
+  return p ? p->under.TryGet() : nullptr;
 }
 
 void EventSystem::BeginFrame() {
-  for (auto& [id, p] : pointers_) p.seen = false;
+  for (Pointer& p : pointers_) p.seen = false;
   if (Input* input = GetWorld().FindService<Input>()) {
     for (int i = 0; i < input->TouchCount(); ++i) {
       const Touch& t = input->GetTouch(i);
@@ -148,11 +172,12 @@ void EventSystem::BeginFrame() {
       }
     }
   }
-  std::erase_if(pointers_, [](const auto& entry) { return !entry.second.seen; });
+  std::erase_if(pointers_, [](const Pointer& p) { return !p.seen; });
 }
 
 void EventSystem::Process(int id, Vector2 position, Vector2 delta, Phase phase, bool isTouch) {
-  Pointer& p = pointers_[id];
+  // Stays in place through the handlers below: pointers are added only here.
+  Pointer& p = FindOrAdd(id);
   p.seen = true;
   Entity* hit = Raycast(position);
   p.under = Handle<Entity>(hit);

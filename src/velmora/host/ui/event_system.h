@@ -16,7 +16,6 @@
 //   Its listeners run inside the event system's stage, under the error rule.
 // - With the input's mouse-as-touch on, the mouse presses through its finger only; the mouse
 //   pointer (-1) then reports whether it is over an element but presses nothing itself.
-#include <map>
 #include <vector>
 
 #include "velmora/host/core/handle.h"
@@ -48,6 +47,7 @@ class EventSystem : public WorldService {
 
  private:
   struct Pointer {
+    int id = 0;
     bool seen = false;  // present this frame
     Vector2 position{0, 0};
     Handle<Entity> under;  // hit this frame
@@ -67,7 +67,13 @@ class EventSystem : public WorldService {
   void Release(Pointer& p, const PointerEvent& e, Entity* hit, bool cancelled);
   void Hover(Pointer& p, const PointerEvent& e, Entity* hit);
 
-  std::map<int, Pointer> pointers_;
+  Pointer* Find(int id);
+  const Pointer* Find(int id) const;
+  Pointer& FindOrAdd(int id);
+
+  // A flat list searched in order: fingers are few, and a finger touching down reuses the room a
+  // lifted one left, so touches allocate nothing once the list has held as many at once.
+  std::vector<Pointer> pointers_;
   std::vector<Handle<Entity>> hoverBefore_, hoverAfter_;  // reused by each hover change
   Handle<Entity> selected_;
 };

@@ -17,12 +17,17 @@ void PaintInterface(World& world, DrawList& list, int, int) {
   if (auto* layout = world.FindService<InterfaceLayout>()) layout->LayOut();
   canvases->ForEachElement([&](Entity& e, const GroupEffect& effect) {
     if (effect.alpha <= 0) return;
-    const auto graphics = e.GetComponents<Graphic>();
-    if (graphics.empty()) return;
+    // The element's graphics straight from its component list: a frame makes no list of them.
+    size_t first = 0;
+    while (first < e.ComponentCount() && !dynamic_cast<const Graphic*>(&e.ComponentAt(first))) {
+      ++first;
+    }
+    if (first == e.ComponentCount()) return;
     UiPaint paint(list, e, effect.alpha);
     const Shadow* shadow = e.GetComponent<Shadow>();
-    for (const Graphic* g : graphics) {
-      if (!g->IsActiveAndEnabled()) continue;
+    for (size_t i = first; i < e.ComponentCount(); ++i) {
+      const auto* g = dynamic_cast<const Graphic*>(&e.ComponentAt(i));
+      if (!g || !g->IsActiveAndEnabled()) continue;
       try {
         if (shadow && shadow->Enabled()) {
           paint.AsShadow(shadow->effectDistance, shadow->effectColor);

@@ -129,7 +129,7 @@ void InventoryManager::Initialise() {
 }
 
 void InventoryManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_InventoryData));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _InventoryData);
 }
 
 InventoryManager::InventoryClass InventoryManager::ReadSection(const std::string& text) {

@@ -41,7 +41,7 @@ void LevelManager::Initialise() {
 }
 
 void LevelManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_LevelData));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _LevelData);
 }
 
 VELMORA_REGISTER(LevelManager);

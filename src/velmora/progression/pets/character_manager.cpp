@@ -48,7 +48,7 @@ void CharacterManager::CheckReset() {
 }
 
 void CharacterManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_CharacterData));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _CharacterData);
 }
 
 VELMORA_REGISTER(CharacterManager);

@@ -72,6 +72,12 @@ void ActiveChildObjectByCurrentCharacterIndex::Describe(
   t.RunTime("_deltaIndex", &ActiveChildObjectByCurrentCharacterIndex::_deltaIndex);
 }
 
+// The frame hook still notes the choice, so children made after this still follow it.
+void ActiveChildObjectByCurrentCharacterIndex::OnEnable() {
+  if (CharacterManager* characters = CharacterManager::Ready())
+    ChoiceList::ShowChosenChild(GetEntity(), characters->_CharacterData._CurrentCharacterIndex);
+}
+
 void ActiveChildObjectByCurrentCharacterIndex::OnFrame() {
   CharacterManager* characters = CharacterManager::Ready();
   if (!characters || characters->_CharacterData._CurrentCharacterIndex == _deltaIndex) return;

@@ -46,7 +46,7 @@ void PetManager::CheckReset() {
 }
 
 void PetManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(PetsData));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, PetsData);
 }
 
 VELMORA_REGISTER(PetManager);

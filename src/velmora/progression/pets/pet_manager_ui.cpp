@@ -70,6 +70,12 @@ void ActiveChildObjectByCurrentPetIndex::Describe(
   t.RunTime("_deltaIndex", &ActiveChildObjectByCurrentPetIndex::_deltaIndex);
 }
 
+// The frame hook still notes the choice, so children made after this still follow it.
+void ActiveChildObjectByCurrentPetIndex::OnEnable() {
+  if (PetManager* pets = PetManager::Ready())
+    ChoiceList::ShowChosenChild(GetEntity(), pets->PetsData._CurrentPetIndex);
+}
+
 void ActiveChildObjectByCurrentPetIndex::OnFrame() {
   PetManager* pets = PetManager::Ready();
   if (!pets || pets->PetsData._CurrentPetIndex == _deltaIndex) return;

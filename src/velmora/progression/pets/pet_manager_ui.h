@@ -39,6 +39,8 @@ class ActiveChildObjectByCurrentPetIndex : public Component {
   static void Describe(TypeBuilder<ActiveChildObjectByCurrentPetIndex>& t);
 
  protected:
+  // Also on enabling, so a look made while the choice is known shows it from its first frame.
+  void OnEnable() override;
   void OnFrame() override;
 
  private:

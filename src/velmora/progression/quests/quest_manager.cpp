@@ -105,7 +105,7 @@ void QuestManager::CheckLoaded() {
 }
 
 void QuestManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_QuestData));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _QuestData);
 }
 
 namespace {

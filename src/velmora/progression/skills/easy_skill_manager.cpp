@@ -123,7 +123,7 @@ void EasySkillManager::Initialise() {
 }
 
 void EasySkillManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_Data));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
 }
 
 EasySkillManager::SkillDataClass EasySkillManager::ReadSection(const std::string& text) {

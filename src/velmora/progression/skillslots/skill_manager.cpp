@@ -84,7 +84,7 @@ void SkillManager::Initialise() {
 }
 
 void SkillManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_Data));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
 }
 
 SkillManager::SkillManagerClass SkillManager::ReadSection(const std::string& text) {

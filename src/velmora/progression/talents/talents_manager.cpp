@@ -66,7 +66,7 @@ void TalentsManager::Initialise() {
 }
 
 void TalentsManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(kSectionName, ToJson(_Data));
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
 }
 
 TalentsManager::TalentsManagerClass TalentsManager::ReadSection(const std::string& text) {

@@ -103,7 +103,7 @@ void MiniMapManager::LoadSection() {
 }
 
 void MiniMapManager::Save() {
-  GameManager::_Instance->_Data.SetExtraData(_dataPath, ToJson(_MiniMapData));
+  GameManager::_Instance->_Data.SetExtraDataJson(_dataPath, _MiniMapData);
 }
 
 void MiniMapManager::BuildMask() {

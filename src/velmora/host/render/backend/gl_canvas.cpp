@@ -99,9 +99,10 @@ uint64_t GlKeyOf(const Texture& texture) {
 }
 
 // Rows of bottom-up pixels turned top row first, every pixel opaque.
-void FlipToTopDown(std::vector<uint8_t>& pixels, int width, int height) {
+void FlipToTopDown(std::vector<uint8_t>& pixels, std::vector<uint8_t>& scratch, int width,
+                   int height) {
   const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> scratch(row);
+  scratch.resize(row);
   for (int y = 0; y < height / 2; ++y) {
     uint8_t* a = pixels.data() + static_cast<size_t>(y) * row;
     uint8_t* b = pixels.data() + static_cast<size_t>(height - 1 - y) * row;
@@ -133,6 +134,7 @@ struct GlCanvas::Impl {
   std::string description;
   // The pixels read back, top row first; read again after the next drawing.
   mutable std::vector<uint8_t> pixels;
+  mutable std::vector<uint8_t> flipRow;  // one row, while turning the read-back over
   mutable bool pixelsCurrent = false;
 
   void Current() const {
@@ -344,7 +346,7 @@ FrameView GlCanvas::View() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, s.pixels.data());
-    FlipToTopDown(s.pixels, s.width, s.height);
+    FlipToTopDown(s.pixels, s.flipRow, s.width, s.height);
     s.pixelsCurrent = true;
   }
   return {s.width, s.height, s.width * 4, s.pixels.data()};

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,44 @@ uint64_t KeyOf(const Texture& texture) {
 }
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// SDL draws a plain triangle the same with and without blending when its corners are opaque, as
+// long as they are near the frame: from about 20,000 pixels out the two ways round differently.
+// (Textured triangles differ in more ways, so they always blend.)
+constexpr float kUnblendedReach = 8192;
+
+bool DrawsSameUnblended(const SDL_Vertex* corners) {
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Vertex& v = corners[i];
+    if (v.color.a != 255 || !(std::abs(v.position.x) <= kUnblendedReach) ||
+        !(std::abs(v.position.y) <= kUnblendedReach)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// SDL reads the texel at a texture coordinate of exactly 1 from one row (or column) past the
+// picture. A triangle whose corners share one texture coordinate (a mesh without any, say) reads
+// that texel all over, so it gets the centre of the texel it means instead, the edge one for 1.
+// Other triangles touch an edge at most along a line of pixels, and keep theirs.
+float InsideTexel(float coordinate, int size) {
+  const float texel = std::clamp(std::floor(coordinate * static_cast<float>(size)), 0.f,
+                                 static_cast<float>(size - 1));
+  return (texel + 0.5f) / static_cast<float>(size);
+}
+
+void KeepInsideTexture(SDL_Vertex* corners, size_t count, int width, int height) {
+  for (size_t i = 0; i + 2 < count; i += 3) {
+    const SDL_FPoint uv = corners[i].tex_coord;
+    if (corners[i + 1].tex_coord.x != uv.x || corners[i + 1].tex_coord.y != uv.y ||
+        corners[i + 2].tex_coord.x != uv.x || corners[i + 2].tex_coord.y != uv.y) {
+      continue;
+    }
+    const SDL_FPoint inside{InsideTexel(uv.x, width), InsideTexel(uv.y, height)};
+    for (size_t k = i; k < i + 3; ++k) corners[k].tex_coord = inside;
+  }
+}
 
 }  // namespace
 
@@ -99,31 +139,54 @@ void SoftwareCanvas::Clear(Color color) {
 
 void SoftwareCanvas::Draw(const DrawList& list) {
   if (!impl_->renderer) return;
+  SDL_Renderer* renderer = impl_->renderer;
   const float height = static_cast<float>(impl_->surface->h);
   const auto& vertices = list.Vertices();
+  // The whole list in SDL's form at once: one buffer that grows only with the largest frame.
+  std::vector<SDL_Vertex>& all = impl_->scratch;
+  all.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const DrawVertex& v = vertices[i];
+    // SDL counts rows and texture rows from the top.
+    all[i] = {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
+  }
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* texture = batch.texture ? impl_->Upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;  // an empty texture shows nothing
-    impl_->scratch.resize(batch.count);
-    for (size_t i = 0; i < batch.count; ++i) {
-      const DrawVertex& v = vertices[batch.first + i];
-      // SDL counts rows and texture rows from the top.
-      impl_->scratch[i] = {
-          {v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
+    SDL_Vertex* corners = all.data() + batch.first;
+    if (texture) {
+      KeepInsideTexture(corners, batch.count, batch.texture->Width(), batch.texture->Height());
+      SDL_RenderGeometry(renderer, texture, corners, static_cast<int>(batch.count), nullptr, 0);
+      continue;
     }
-    SDL_RenderGeometry(impl_->renderer, texture, impl_->scratch.data(),
-                       static_cast<int>(batch.count), nullptr, 0);
+    // Opaque plain triangles come out the same without blending, and SDL draws them several
+    // times faster so (it blends a plain triangle through an image of its own). Runs of them and
+    // of the others go in turn, keeping the order.
+    const size_t triangles = batch.count / 3;
+    for (size_t run = 0; run < triangles;) {
+      const bool opaque = DrawsSameUnblended(corners + run * 3);
+      size_t end = run + 1;
+      while (end < triangles && DrawsSameUnblended(corners + end * 3) == opaque) ++end;
+      SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer, nullptr, corners + run * 3, static_cast<int>((end - run) * 3),
+                         nullptr, 0);
+      run = end;
+    }
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SoftwareCanvas::Finish() {
   if (!impl_->renderer) return;
   SDL_RenderFlush(impl_->renderer);
   // Blending leaves the image's own alpha a little below opaque here and there; a frame is opaque.
+  // Whole pixels at a time, which the compiler turns into wide stores.
   SDL_Surface* s = impl_->surface;
+  const uint32_t opaque = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
-    uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                            static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= opaque;
   }
   ++impl_->frame;
   for (auto it = impl_->textures.begin(); it != impl_->textures.end();) {
