@@ -270,6 +270,7 @@ void BM_Physics3DStep(benchmark::State& state) {
     tally.contactExits += scene.contactExits;
   };
   int round = 0;
+  std::vector<double> roundRatios;  // ours / raw (same way) of each iteration
   for (auto _ : state) {
     state.PauseTiming();
     auto o = std::make_unique<OurScene>(layout);
@@ -288,6 +289,7 @@ void BM_Physics3DStep(benchmark::State& state) {
     state.ResumeTiming();
     // Interleaved blocks, so a slow moment of the machine falls on all three, each iteration in
     // another order, so none is always the one that starts with the others' data in the cache.
+    const double oursBefore = ours.seconds, sameBefore = same.seconds;
     switch (round++ % 3) {
       case 0:
         timed(*o, ours), timed(*g, ghost), timed(*r, same);
@@ -299,6 +301,7 @@ void BM_Physics3DStep(benchmark::State& state) {
         timed(*r, same), timed(*o, ours), timed(*g, ghost);
         break;
     }
+    roundRatios.push_back((ours.seconds - oursBefore) / (same.seconds - sameBefore));
     state.PauseTiming();
     for (auto* c : o->world.FindAll<TriggerCounter>()) {
       ours.enters += c->enters;
@@ -325,6 +328,11 @@ void BM_Physics3DStep(benchmark::State& state) {
   state.counters["raw_same_ms_per_step"] = same.seconds / steps * 1e3;
   state.counters["ratio_vs_ghost"] = ours.seconds / ghost.seconds;
   state.counters["ratio_vs_same"] = ours.seconds / same.seconds;
+  // The middle iteration's ratio: what a single slow iteration on a loaded machine cannot move.
+  std::sort(roundRatios.begin(), roundRatios.end());
+  if (!roundRatios.empty()) {
+    state.counters["ratio_vs_same_median"] = roundRatios[roundRatios.size() / 2];
+  }
   // All three should see the same trigger traffic, and ours and raw the same contacts (counted
   // once for each listening body of a pair).
   state.counters["ours_enters"] = static_cast<double>(ours.enters) / n;

@@ -46,6 +46,15 @@ bool ContactTracker::Listens(const Entity& entity, bool trigger) const {
   return false;
 }
 
+bool ContactTracker::AnyListens(const Entity& entity, Hook hook) {
+  const uint32_t bit = HookBit(hook);
+  const size_t n = entity.ComponentCount();
+  for (size_t i = 0; i < n; ++i) {
+    if (entity.ComponentAt(i).Type().hookMask & bit) return true;
+  }
+  return false;
+}
+
 void ContactTracker::Both(std::vector<Event>& out, Hook hook, const Pair& p) {
   out.push_back({hook, p.a, p.b});
   out.push_back({hook, p.b, p.a});
@@ -167,9 +176,13 @@ void ContactTracker::Deliver() {
   entered_.clear();
   batch.insert(batch.end(), stays_.begin(), stays_.end());
   ++step_;
-  // Hooks may remove volumes or destroy entities; every event re-checks both entities.
+  // Hooks may remove volumes or destroy entities; every event re-checks both entities. The target
+  // first: most entities listen for few of the hooks (stays above all), and then the other one
+  // need not be looked up.
   for (const Event& e : batch) {
-    if (Entity* other = e.other.TryGet()) Send(e.hook, e.target, *other);
+    Entity* target = e.target.TryGet();
+    if (!target || !AnyListens(*target, e.hook)) continue;
+    if (Entity* other = e.other.TryGet()) HookCaller::ToEntity(*target, e.hook, other);
   }
   batch_ = std::move(batch);
 }

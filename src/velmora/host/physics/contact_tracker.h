@@ -65,6 +65,8 @@ class ContactTracker {
   }
   static void Both(std::vector<Event>& out, Hook hook, const Pair& p);
   static void Send(Hook hook, const Handle<Entity>& target, Entity& other);
+  // Whether some component type on the entity has the hook (enabled or not).
+  static bool AnyListens(const Entity& entity, Hook hook);
 
   // The index: slots hold positions in pairs_, found by linear probing from the key's hash.
   size_t SlotOf(uint64_t key) const;

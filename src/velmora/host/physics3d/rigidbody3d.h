@@ -43,10 +43,11 @@ class Rigidbody3D : public Component {
 
  private:
   friend class detail::BulletScene;
+  // Next to the designer fields: each step reads them together.
+  Vector3 pendingImpulse_{0, 0, 0};
   detail::Body3D* body_ = nullptr;  // set while in the simulation
   Vector3 velocity_{0, 0, 0};       // kept while out of it
   Vector3 angularVelocity_{0, 0, 0};
-  Vector3 pendingImpulse_{0, 0, 0};
 };
 
 }  // namespace Velmora

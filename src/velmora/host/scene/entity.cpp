@@ -87,6 +87,8 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
     scene_ = scene;
     scene->roots_.push_back(std::move(self));
   }
+  // Its world placement now depends on another chain of transforms.
+  transform_.MarkChanged();
   if (keepWorldPlacement) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

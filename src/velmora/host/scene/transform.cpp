@@ -2,21 +2,47 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/scene/entity.h"
 
 namespace Velmora {
+
+std::atomic<uint64_t> Transform::clock_{0};
+
+uint64_t Transform::HierarchyStamp() const {
+  uint64_t latest = stamp_;
+  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
+    latest = std::max(latest, e->GetTransform().stamp_);
+  }
+  return latest;
+}
+
+uint64_t Transform::HierarchyScaleStamp() const {
+  uint64_t latest = scaleStamp_;
+  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
+    latest = std::max(latest, e->GetTransform().scaleStamp_);
+  }
+  return latest;
+}
 
 const Transform* Transform::ParentTransform() const {
   const Entity* parent = owner_.Parent();
   return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalRotation(Quaternion r) { localRotation_ = glm::normalize(r); }
+void Transform::SetLocalRotation(Quaternion r) {
+  localRotation_ = glm::normalize(r);
+  MarkMoved();
+}
 
 Vector3 Transform::LocalEulerAngles() const { return Math::EulerAngles(localRotation_); }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  localRotation_ = Math::Euler(degrees);
+  MarkMoved();
+}
 
 Math::Matrix4 Transform::LocalToWorld() const {
   Math::Matrix4 local = Math::TRS(localPosition_, localRotation_, localScale_);
@@ -34,6 +60,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
   const Transform* parent = ParentTransform();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  MarkMoved();
 }
 
 Quaternion Transform::Rotation() const {
@@ -44,6 +71,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const Transform* parent = ParentTransform();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+  MarkMoved();
 }
 
 Vector3 Transform::EulerAngles() const { return Math::EulerAngles(Rotation()); }

@@ -2,6 +2,9 @@
 // Position, rotation and scale of an entity, local to its parent. World values are derived through
 // the parent chain. Left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then
 // y.
+#include <atomic>
+#include <cstdint>
+
 #include "velmora/host/math/types.h"
 #include "velmora/host/math/vector_math.h"
 
@@ -13,14 +16,20 @@ enum class Space { World, Self };
 
 class Transform {
  public:
-  explicit Transform(Entity& owner) : owner_(owner) {}
+  explicit Transform(Entity& owner) : owner_(owner) { MarkChanged(); }
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkMoved();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion r);
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
   // Each angle read back in [0, 360).
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
@@ -53,10 +62,32 @@ class Transform {
 
   Entity& GetEntity() const { return owner_; }
 
+  // Change stamps, so a system that mirrors placements (physics) can skip the unchanged ones. Every
+  // change of the local values, and every change of parent, takes a new stamp from a clock all
+  // transforms share; stamps only grow. A reader notes ChangeClock() when it reads a placement, and
+  // later finds it may differ when HierarchyStamp() is larger than that reading.
+  uint64_t ChangeStamp() const { return stamp_; }
+  // The latest stamp of this transform and of its ancestors': what its world placement depends on.
+  uint64_t HierarchyStamp() const;
+  // As those, for changes of scale (and of parent) only: what LossyScale() depends on.
+  uint64_t ScaleStamp() const { return scaleStamp_; }
+  uint64_t HierarchyScaleStamp() const;
+  static uint64_t ChangeClock() { return clock_.load(std::memory_order_relaxed); }
+  // Takes new stamps of both kinds with the values as they are (the entity moved to another
+  // parent).
+  void MarkChanged() { stamp_ = scaleStamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
  private:
   const Transform* ParentTransform() const;
+  // Position or rotation only.
+  void MarkMoved() { stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+  static std::atomic<uint64_t> clock_;
 
   Entity& owner_;
+  // First: a check for changes reads them with the entity's parent.
+  uint64_t stamp_ = 0;
+  uint64_t scaleStamp_ = 0;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};

@@ -13,8 +13,13 @@
 namespace Velmora::detail {
 namespace {
 
-const ObjectTag* TagOf(const btCollisionObject* o) {
-  return static_cast<const ObjectTag*>(o->getUserPointer());
+// What the object stands for, read from the object itself (the lines a query has just read).
+ObjectTag TagOf(const btCollisionObject* o) {
+  void* record = o->getUserPointer();
+  if (!record) return {};
+  if (o->getUserIndex() == kBodyObject) return {static_cast<Body3D*>(record), nullptr};
+  if (o->getUserIndex() == kVolumeObject) return {nullptr, static_cast<Volume3D*>(record)};
+  return {};
 }
 
 // Every object whose box overlaps the query box.
@@ -44,10 +49,9 @@ class TouchResult final : public btManifoldResult {
 }  // namespace
 
 Volume3D* BulletScene::Resolve(const btCollisionObject* object, int childIndex) const {
-  const ObjectTag* tag = TagOf(object);
-  if (!tag) return nullptr;
-  if (tag->volume) return tag->volume;
-  const Body3D* b = tag->body;
+  const ObjectTag tag = TagOf(object);
+  if (tag.volume) return tag.volume;
+  const Body3D* b = tag.body;
   if (!b || b->solids.empty()) return nullptr;
   if (!b->compound || childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) {
     return b->solids.front();
@@ -69,34 +73,32 @@ bool BulletScene::ShapesTouch(const btCollisionObjectWrapper& a,
 }
 
 void BulletScene::CollectTriggers() {
-  for (auto& record : volumes_) {
+  for (Volume3D* record : Triggers()) {
     Volume3D& t = *record;
-    if (!t.trigger) continue;
     btCollisionObject* object = t.object.get();
     const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     candidates_.clear();
     BoxCollector collect(candidates_);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
-    Entity& te = t.component->GetEntity();
+    Entity& te = *t.entity;
     const btCollisionObjectWrapper tw(nullptr, object->getCollisionShape(), object,
                                       object->getWorldTransform(), -1, -1);
     auto touch = [&](Volume3D* v) {
       if (!v || !layers_.Collide(t.layer, v->layer)) return;
-      tracker_.Touch(t.id, te, v->id, v->component->GetEntity(), true);
+      tracker_.Touch(t.id, te, v->id, *v->entity, true);
     };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
-      const ObjectTag* tag = TagOf(other);
-      if (!tag) continue;
-      if (const Volume3D* v = tag->volume) {
+      const ObjectTag tag = TagOf(other);
+      if (const Volume3D* v = tag.volume) {
         // Two triggers: the one with the lower id tests the pair.
         if (v->trigger && v->id < t.id) continue;
         if (!t.owner && !v->owner) continue;  // two static volumes never meet
         if (t.owner && t.owner == v->owner) continue;
-      } else if (!tag->body || tag->body == t.owner || tag->body->solids.empty()) {
+      } else if (!tag.body || tag.body == t.owner || tag.body->solids.empty()) {
         continue;
       }
-      const Body3D* body = tag->body;
+      const Body3D* body = tag.body;
       if (!body || !body->compound) {
         const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
                                           other->getWorldTransform(), -1, -1);
@@ -122,16 +124,16 @@ void BulletScene::CollectCollisions() {
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    const ObjectTag* t0 = TagOf(o0);
-    const ObjectTag* t1 = TagOf(o1);
-    const bool split0 = t0 && t0->body && t0->body->compound;
-    const bool split1 = t1 && t1->body && t1->body->compound;
+    const ObjectTag t0 = TagOf(o0);
+    const ObjectTag t1 = TagOf(o1);
+    const bool split0 = t0.body && t0.body->compound;
+    const bool split1 = t1.body && t1.body->compound;
     if (!split0 && !split1) {
       // One volume on each side: the pair once, whatever the number of points.
       Volume3D* a = Resolve(o0, -1);
       Volume3D* b = Resolve(o1, -1);
       if (a && b && a != b) {
-        tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+        tracker_.Touch(a->id, *a->entity, b->id, *b->entity, false);
       }
       continue;
     }
@@ -141,7 +143,7 @@ void BulletScene::CollectCollisions() {
       Volume3D* a = Resolve(o0, p.m_index0);
       Volume3D* b = Resolve(o1, p.m_index1);
       if (!a || !b || a == b) continue;
-      tracker_.Touch(a->id, a->component->GetEntity(), b->id, b->component->GetEntity(), false);
+      tracker_.Touch(a->id, *a->entity, b->id, *b->entity, false);
     }
   }
 }
@@ -152,10 +154,9 @@ class RayProbe final : public btCollisionWorld::RayResultCallback {
   RayProbe(const BulletScene& scene, const RayQuery& query) : scene_(scene), query_(query) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const ObjectTag* tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!tag) return false;
-    if (tag->volume) return Accepts(*tag->volume);
-    return tag->body && !tag->body->solids.empty();
+    const ObjectTag tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (tag.volume) return Accepts(*tag.volume);
+    return tag.body && !tag.body->solids.empty();
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

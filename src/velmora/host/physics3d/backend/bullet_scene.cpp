@@ -26,6 +26,66 @@ btTransform LocalTransform(const Geometry3D& g) {
   return btTransform(ToBullet(g.rotation), ToBullet(g.center));
 }
 
+// A step walks every record, and from each a component and an entity spread over the heap: waiting
+// on each line in turn costs more than the work done on it. The walks ask for the lines of the
+// records a few places ahead, one link further each stage, so they arrive while earlier records
+// are worked on.
+constexpr size_t kPrefetchStage = 4;
+
+void PrefetchLine(const void* p) { __builtin_prefetch(p); }
+
+void PrefetchRecord(const void* record) {
+  PrefetchLine(record);
+  PrefetchLine(static_cast<const char*>(record) + 64);
+}
+
+// What a check for changes reads of an entity: its layer and parent lie just before its transform.
+void PrefetchPlacement(const Entity& e) {
+  const char* t = reinterpret_cast<const char*>(&e.GetTransform());
+  PrefetchLine(t - 24);
+  PrefetchLine(t + 32);
+}
+
+void PrefetchVolumeLinks(const Volume3D& v) {
+  PrefetchLine(&v.component->_IsTrigger);
+  PrefetchLine(reinterpret_cast<const char*>(&v.component->_IsTrigger) + 40);
+  PrefetchPlacement(*v.entity);
+}
+
+// Stage by stage for the body `ahead` places on: the record, then the component, entity and volume
+// list it points to, then the volume records, then their components and entities.
+void PrefetchBodySync(const RecordList<Body3D>& bodies, size_t i) {
+  const size_t n = bodies.size();
+  if (i + 4 * kPrefetchStage < n) PrefetchRecord(bodies[i + 4 * kPrefetchStage]);
+  if (i + 3 * kPrefetchStage < n) {
+    const Body3D& b = *bodies[i + 3 * kPrefetchStage];
+    PrefetchLine(&b.component->_Mass);
+    PrefetchPlacement(*b.entity);
+    if (!b.solids.empty()) PrefetchLine(b.solids.data());
+    if (!b.triggers.empty()) PrefetchLine(b.triggers.data());
+  }
+  if (i + 2 * kPrefetchStage < n) {
+    const Body3D& b = *bodies[i + 2 * kPrefetchStage];
+    for (const Volume3D* v : b.solids) PrefetchRecord(v);
+    for (const Volume3D* v : b.triggers) PrefetchRecord(v);
+  }
+  if (i + kPrefetchStage < n) {
+    const Body3D& b = *bodies[i + kPrefetchStage];
+    for (const Volume3D* v : b.solids) PrefetchVolumeLinks(*v);
+    for (const Volume3D* v : b.triggers) PrefetchVolumeLinks(*v);
+  }
+}
+
+// For writing poses back: the record, then the body and the entity's transform.
+void PrefetchBodyWriteBack(const RecordList<Body3D>& bodies, size_t i) {
+  const size_t n = bodies.size();
+  if (i + 2 * kPrefetchStage < n) PrefetchRecord(bodies[i + 2 * kPrefetchStage]);
+  if (i + kPrefetchStage < n) {
+    const Body3D& b = *bodies[i + kPrefetchStage];
+    PrefetchPlacement(*b.entity);
+  }
+}
+
 }  // namespace
 
 btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -53,6 +113,8 @@ BulletScene::BulletScene()
   refreshing_.reserve(64);
   spareBodies_.reserve(64);
   carried_.reserve(16);
+  triggerList_.reserve(64);
+  sharedShapes_.reserve(64);
 }
 
 BulletScene::~BulletScene() {
@@ -64,6 +126,7 @@ BulletScene::~BulletScene() {
     if (v->object && v->object->getBroadphaseHandle())
       world_->removeCollisionObject(v->object.get());
   }
+  for (SharedShape& entry : sharedShapes_) entry.shape->~btCollisionShape();
 }
 
 bool BulletScene::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -129,9 +192,10 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   auto record = NewBodyRecord();
   Body3D& b = *record;
   b.component = &c;
-  b.tag.body = &b;
+  b.entity = &c.GetEntity();
+  b.synced = Transform::ChangeClock();
   b.pose = PoseOf(c.GetEntity());
-  b.layer = c.GetEntity().Layer();
+  b.layer = static_cast<int8_t>(c.GetEntity().Layer());
   b.mass = c._Mass;
   b.kinematic = c._IsKinematic;
   b.useGravity = c._UseGravity;
@@ -142,7 +206,8 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   info.m_startWorldTransform = ToBullet(b.pose);
   b.body = PoolPtr<btRigidBody>(new (bodyMemory_.Allocate()) btRigidBody(info),
                                 PoolDelete<btRigidBody>{&bodyMemory_});
-  b.body->setUserPointer(&b.tag);
+  b.body->setUserPointer(&b);
+  b.body->setUserIndex(kBodyObject);
   b.body->setLinearVelocity(ToBullet(c.velocity_));
   b.body->setAngularVelocity(ToBullet(c.angularVelocity_));
   bodies_.Add(std::move(record));
@@ -168,6 +233,7 @@ void BulletScene::RemoveBody(Rigidbody3D& c) {
   for (Volume3D* v : carried) {
     RemoveObject(*v);
     v->owner = nullptr;
+    v->onBodyEntity = false;
   }
   b->body->setCollisionShape(&empty_);
   KeepBodyRecord(*b);
@@ -184,11 +250,10 @@ void BulletScene::RebuildBody(Body3D& b) {
   std::unique_ptr<btCompoundShape> compound;
   btCollisionShape* shape = &empty_;
   if (b.solids.size() == 1 && b.solids[0]->geometry.Centered()) {
-    shape = b.solids[0]->shape.get();
+    shape = b.solids[0]->shape;
   } else if (!b.solids.empty()) {
     compound = std::make_unique<btCompoundShape>(b.solids.size() > 8);
-    for (Volume3D* v : b.solids)
-      compound->addChildShape(LocalTransform(v->geometry), v->shape.get());
+    for (Volume3D* v : b.solids) compound->addChildShape(LocalTransform(v->geometry), v->shape);
     shape = compound.get();
   }
   body.setCollisionShape(shape);
@@ -238,7 +303,8 @@ void BulletScene::ApplySettings(Body3D& b) {
 
 void BulletScene::SyncBody(Body3D& b) {
   Rigidbody3D& c = *b.component;
-  const int layer = c.GetEntity().Layer();
+  const Entity& e = *b.entity;
+  const int layer = e.Layer();
   if (c._Mass != b.mass || c._IsKinematic != b.kinematic || c._UseGravity != b.useGravity ||
       c._Drag != b.drag || c._AngularDrag != b.angularDrag ||
       c._FreezeRotation != b.freezeRotation || layer != b.layer) {
@@ -251,10 +317,13 @@ void BulletScene::SyncBody(Body3D& b) {
     // A new layer changes which pairs the broadphase keeps: the body goes in again. The other
     // settings change in place (the pair filter does not read them), which allocates nothing.
     if (layer != b.layer) b.rebuild = true;
-    b.layer = layer;
+    b.layer = static_cast<int8_t>(layer);
     b.settingsDirty = true;
   }
-  const Pose3D pose = PoseOf(c.GetEntity());
+  // Only a transform changed since the pose was last read can have moved the body.
+  if (e.GetTransform().HierarchyStamp() <= b.synced) return;
+  b.synced = Transform::ChangeClock();
+  const Pose3D pose = PoseOf(e);
   if (pose != b.pose) {
     // Kinematic bodies follow their transform (Bullet works out their velocity); dynamic ones
     // jump to it and keep their velocity.
@@ -269,15 +338,18 @@ void BulletScene::SyncBody(Body3D& b) {
 
 void BulletScene::WriteBack(Body3D& b) {
   btRigidBody& body = *b.body;
-  if (b.kinematic || !body.isActive()) return;
+  // The body's flags say kinematic as the record does (settings are applied before the step), and
+  // lie on lines the step has just read.
+  if (body.isKinematicObject() || !body.isActive()) return;
   const btTransform& tr = body.getWorldTransform();
   const Vector3 position = FromBullet(tr.getOrigin());
   const Quaternion rotation = FromBullet(tr.getRotation());
   if (position == b.pose.position && rotation == b.pose.rotation) return;
-  Transform& t = b.component->GetEntity().GetTransform();
+  Transform& t = b.entity->GetTransform();
   t.SetPosition(position);
   t.SetRotation(rotation);
   b.pose = {t.Position(), t.Rotation()};
+  b.synced = Transform::ChangeClock();
   PlaceTriggers(b);
 }
 
@@ -306,6 +378,7 @@ std::unique_ptr<Volume3D> BulletScene::NewVolumeRecord() {
 
 void BulletScene::KeepVolumeRecord(Volume3D& v) {
   std::unique_ptr<Volume3D> record = volumes_.Take(&v);
+  triggerListDirty_ = true;  // the last volume moved into its place
   // Starts afresh; its Bullet object goes back to Bullet's free lists.
   *record = Volume3D();
   spareVolumes_.push_back(std::move(record));
@@ -316,7 +389,7 @@ void BulletScene::AddVolume(Collider3D& c) {
   auto record = NewVolumeRecord();
   Volume3D& v = *record;
   v.component = &c;
-  v.tag.volume = &v;
+  v.entity = &c.GetEntity();
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = c.GetEntity().Layer();
@@ -356,9 +429,12 @@ Body3D* BulletScene::FindOwner(const Collider3D& c) const {
 }
 
 void BulletScene::AttachVolume(Volume3D& v) {
-  const Entity& e = v.component->GetEntity();
+  const Entity& e = *v.entity;
   v.parent = e.Parent();
   v.owner = FindOwner(*v.component);
+  v.onBodyEntity = v.owner && v.owner->entity == &e;
+  v.synced = Transform::ChangeClock();
+  v.offset = v.component->_Offset;
   v.geometry = MeasureGeometry(v);
   BuildShape(v);
   if (v.owner && !v.trigger) {
@@ -374,13 +450,14 @@ void BulletScene::DetachVolume(Volume3D& v) {
   RemoveObject(v);
   if (Body3D* owner = v.owner) {
     v.owner = nullptr;
+    v.onBodyEntity = false;
     const size_t solids = owner->solids.size();
     Erase(owner->solids, &v);
     Erase(owner->triggers, &v);
     // The body must let go of the shape before it is freed.
     if (owner->solids.size() != solids) RebuildBody(*owner);
   }
-  v.shape.reset();
+  ReleaseShape(v);
   v.mesh.reset();
 }
 
@@ -390,12 +467,14 @@ void BulletScene::Refresh(Volume3D& v) {
 }
 
 void BulletScene::AddObject(Volume3D& v) {
+  triggerListDirty_ = true;
   if (!v.object) {
     v.object = std::make_unique<btCollisionObject>();
-    v.object->setUserPointer(&v.tag);
+    v.object->setUserPointer(&v);
+    v.object->setUserIndex(kVolumeObject);
   }
   btCollisionObject& o = *v.object;
-  o.setCollisionShape(v.shape.get());
+  o.setCollisionShape(v.shape);
   o.setFriction(v.friction);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (v.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -403,7 +482,7 @@ void BulletScene::AddObject(Volume3D& v) {
   if (v.owner) {
     o.setWorldTransform(v.owner->body->getWorldTransform() * LocalTransform(v.geometry));
   } else {
-    v.pose = PoseOf(v.component->GetEntity());
+    v.pose = PoseOf(*v.entity);
     o.setWorldTransform(ToBullet(v.pose) * LocalTransform(v.geometry));
   }
   // Triggers pair with nothing in the broadphase; they are tested after each step.
@@ -413,6 +492,7 @@ void BulletScene::AddObject(Volume3D& v) {
 }
 
 void BulletScene::RemoveObject(Volume3D& v) {
+  triggerListDirty_ = true;
   if (v.object && v.object->getBroadphaseHandle()) world_->removeCollisionObject(v.object.get());
 }
 
@@ -427,9 +507,23 @@ void BulletScene::SyncVolume(Volume3D& v) {
   if (!SyncVolumeInPlace(v)) Refresh(v);
 }
 
+bool BulletScene::Unchanged(const Volume3D& v) {
+  const Collider3D& c = *v.component;
+  const Entity& e = *v.entity;
+  // On its body's own entity only the scales up the chain shape it (the body places it); otherwise
+  // its place in its frame, or its own object's pose, depends on every transform up the chain.
+  const Transform& t = e.GetTransform();
+  if ((v.onBodyEntity ? t.HierarchyScaleStamp() : t.HierarchyStamp()) > v.synced) return false;
+  return e.Parent() == v.parent && e.Layer() == v.layer && c._IsTrigger == v.trigger &&
+         c._Friction == v.friction && c._Offset == v.offset && c.Shape() == v.geometry.form;
+}
+
 bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
+  if (Unchanged(v)) return true;
   Collider3D& c = *v.component;
-  const Entity& e = c.GetEntity();
+  const Entity& e = *v.entity;
+  v.synced = Transform::ChangeClock();
+  v.offset = c._Offset;
   const Geometry3D g = MeasureGeometry(v);
   if (e.Parent() != v.parent || c._IsTrigger != v.trigger || c._Friction != v.friction ||
       !g.Near(v.geometry)) {
@@ -470,6 +564,17 @@ void BulletScene::Doom(Rigidbody3D& c) {
   doomedBodies_.push_back(&c);
 }
 
+const std::vector<Volume3D*>& BulletScene::Triggers() {
+  if (triggerListDirty_) {
+    triggerListDirty_ = false;
+    triggerList_.clear();
+    for (auto& v : volumes_) {
+      if (v->trigger) triggerList_.push_back(v.get());
+    }
+  }
+  return triggerList_;
+}
+
 void BulletScene::DropDestroyed() {
   // Destroyed during this frame but not yet torn down: out of the simulation now. Each removal
   // takes itself off its list.
@@ -483,7 +588,9 @@ void BulletScene::Step(float step) {
   // One pass over the bodies while their records are at hand: what the components changed, then
   // the rebuilds, settings and impulses that follow from it. A volume that changes afterwards
   // rebuilds its body again itself.
-  for (auto& b : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    PrefetchBodySync(bodies_, i);
+    Body3D* b = bodies_[i];
     SyncBody(*b);
     if (b->rebuild) {
       RebuildBody(*b);
@@ -511,10 +618,14 @@ void BulletScene::Step(float step) {
   refreshing_.clear();
   // The volumes no body carries (one refreshed above may have joined them: it finds no change).
   for (size_t i = 0; i < volumes_.size(); ++i) {
+    if (i + kPrefetchStage < volumes_.size()) PrefetchRecord(volumes_[i + kPrefetchStage]);
     if (!volumes_[i]->owner) SyncVolume(*volumes_[i]);
   }
   world_->stepSimulation(step, 0);
-  for (auto& b : bodies_) WriteBack(*b);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    PrefetchBodyWriteBack(bodies_, i);
+    WriteBack(*bodies_[i]);
+  }
   CollectTriggers();
   CollectCollisions();
   tracker_.Deliver();

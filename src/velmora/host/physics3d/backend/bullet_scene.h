@@ -20,11 +20,14 @@ namespace Velmora::detail {
 struct Body3D;
 struct Volume3D;
 
-// The user pointer of every Bullet object: a body's, or a volume's own object.
+// What a Bullet object stands for: a body, or a volume's own object. The object's user pointer is
+// the record, its user index says which kind.
 struct ObjectTag {
   Body3D* body = nullptr;
   Volume3D* volume = nullptr;
 };
+constexpr int kBodyObject = 1;
+constexpr int kVolumeObject = 2;
 
 // The pose last written to or read from an entity; a different one means a component moved it.
 struct Pose3D {
@@ -32,23 +35,33 @@ struct Pose3D {
   Quaternion rotation{1, 0, 0, 0};
 };
 
-struct Body3D {
+// A step reads every record, so the fields are packed by use into two cache lines: the first holds
+// what the check for changes reads, the second what writing the pose back reads.
+struct alignas(64) Body3D {
+  // Line 1.
   Rigidbody3D* component = nullptr;
-  PoolPtr<btRigidBody> body;  // in the scene's body pool, so the solver's loops read them close
-  std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
-  ObjectTag tag;
-  std::vector<Volume3D*> solids;  // compound child i is solids[i]
-  std::vector<Volume3D*> triggers;
-  Pose3D pose;
+  Entity* entity = nullptr;  // the component's, kept at hand
+  // The transform change clock when `pose` was last read from or written to the entity: while no
+  // transform up its chain has a later stamp, the pose is unchanged.
+  uint64_t synced = 0;
   // The settings the body was last given.
   float mass = 1, drag = 0, angularDrag = 0;
-  bool kinematic = false, useGravity = true, freezeRotation = false;
-  int layer = 0;
-  bool rebuild = true;
-  bool settingsDirty = false;
-  bool inWorld = false;
+  int8_t layer = 0;
+  bool kinematic : 1 = false;
+  bool useGravity : 1 = true;
+  bool freezeRotation : 1 = false;
+  bool rebuild : 1 = true;
+  bool settingsDirty : 1 = false;
+  bool inWorld : 1 = false;
+  bool doomed : 1 = false;
+  std::vector<Volume3D*> solids;  // compound child i is solids[i]
+  // Line 2.
+  PoolPtr<btRigidBody> body;  // in the scene's body pool, so the solver's loops read them close
+  Pose3D pose;
+  std::vector<Volume3D*> triggers;
+  // The rest.
+  std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
   size_t index = 0;
-  bool doomed = false;
 };
 
 // A volume's shape, and its pose in the frame of what carries it (its body, or its own entity).
@@ -61,22 +74,31 @@ struct Geometry3D {
   bool Centered() const;
 };
 
-struct Volume3D {
+// Grouped by use as Body3D: the check for changes reads the first two lines.
+struct alignas(64) Volume3D {
   Collider3D* component = nullptr;
-  uint32_t id = 0;
-  Body3D* owner = nullptr;
+  Entity* entity = nullptr;        // the component's, kept at hand
   const Entity* parent = nullptr;  // the entity's parent when the owner was looked up
-  Geometry3D geometry;
-  std::unique_ptr<btTriangleMesh> mesh;
-  ShapePtr shape;
-  std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
-  ObjectTag tag;
-  Pose3D pose;  // the entity pose its own object was placed at, when it has no owner
-  bool trigger = false;
-  int layer = 0;
+  // What the geometry was last measured from: the offset, and the transform change clock then.
+  // While neither they nor the shape changed, measuring again gives the same geometry and pose.
+  uint64_t synced = 0;
+  Vector3 offset{0, 0, 0};
   float friction = 0.5f;
-  size_t index = 0;
+  int layer = 0;
+  uint32_t id = 0;
+  bool trigger = false;
   bool doomed = false;
+  // Carried by the body on its own entity: measured in that entity's frame, so the body moving
+  // it leaves the geometry as it was.
+  bool onBodyEntity = false;
+  Body3D* owner = nullptr;
+  Geometry3D geometry;
+  std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
+  btCollisionShape* shape = nullptr;  // shared (a primitive) or in ownShape (hulls and meshes)
+  ShapePtr ownShape;
+  std::unique_ptr<btTriangleMesh> mesh;
+  Pose3D pose;  // the entity pose its own object was placed at, when it has no owner
+  size_t index = 0;
 };
 
 class BulletScene final : public btOverlapFilterCallback {
@@ -122,11 +144,14 @@ class BulletScene final : public btOverlapFilterCallback {
   void SyncVolume(Volume3D& v);
   // Syncs what needs no rebuild; false when the volume must be rebuilt (Refresh).
   bool SyncVolumeInPlace(Volume3D& v);
+  // Whether nothing a volume is built from changed since it was last measured.
+  static bool Unchanged(const Volume3D& v);
   void WriteBack(Body3D& b);
   void PlaceTriggers(Body3D& b);
   void AddObject(Volume3D& v);
   void RemoveObject(Volume3D& v);
   void DropDestroyed();
+  const std::vector<Volume3D*>& Triggers();
   std::unique_ptr<Volume3D> NewVolumeRecord();
   std::unique_ptr<Body3D> NewBodyRecord();
   void KeepBodyRecord(Body3D& b);
@@ -134,6 +159,15 @@ class BulletScene final : public btOverlapFilterCallback {
   // Shapes (bullet_shapes.cpp).
   Geometry3D MeasureGeometry(const Volume3D& v) const;
   void BuildShape(Volume3D& v);
+  // A primitive shape from the shared table: one more user, or made for the first.
+  struct PrimitiveKey {
+    enum class Type { Box, Sphere, CapsuleX, CapsuleY, CapsuleZ } type;
+    float a, b, c;  // half extents; radius; radius and straight length
+    bool operator==(const PrimitiveKey&) const = default;
+  };
+  btCollisionShape* SharedPrimitive(const PrimitiveKey& key);
+  // Gives up the volume's shape: freed with its last user.
+  void ReleaseShape(Volume3D& v);
   // Queries (bullet_queries.cpp).
   Volume3D* Resolve(const btCollisionObject* object, int childIndex) const;
   bool ShapesTouch(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b);
@@ -147,6 +181,12 @@ class BulletScene final : public btOverlapFilterCallback {
       std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape),
                 sizeof(btCapsuleShapeX), sizeof(btCapsuleShapeZ)}),
       256};
+  struct SharedShape {
+    PrimitiveKey key;
+    btCollisionShape* shape;  // in shapeMemory_
+    uint32_t users;
+  };
+  std::vector<SharedShape> sharedShapes_;  // in no order; few, and looked up only to build
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<PooledSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -162,6 +202,10 @@ class BulletScene final : public btOverlapFilterCallback {
   std::vector<Volume3D*> carried_;                    // RemoveBody's list of the volumes it lets go
   std::vector<Volume3D*> refreshing_;  // volumes a step found changed, rebuilt after the body pass
   std::vector<btCollisionObject*> candidates_;
+  // The trigger volumes, in the order of volumes_ (so hooks keep their order); remade when a
+  // volume comes, goes or changes kind.
+  std::vector<Volume3D*> triggerList_;
+  bool triggerListDirty_ = true;
   std::vector<Collider3D*> doomedVolumes_;
   std::vector<Rigidbody3D*> doomedBodies_;
   uint32_t nextId_ = 1;

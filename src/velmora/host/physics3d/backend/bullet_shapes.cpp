@@ -38,13 +38,13 @@ bool Geometry3D::Centered() const {
 
 Geometry3D BulletScene::MeasureGeometry(const Volume3D& v) const {
   const Collider3D& c = *v.component;
-  const Entity& e = c.GetEntity();
+  const Entity& e = *v.entity;
   const Transform& t = e.GetTransform();
   Geometry3D g;
   g.form = c.Shape();
   const Vector3 scale = t.LossyScale();
   g.scale = glm::abs(scale);
-  const Entity* frame = v.owner ? &v.owner->component->GetEntity() : &e;
+  const Entity* frame = v.owner ? v.owner->entity : &e;
   if (frame == &e) {
     g.center = scale * c._Offset;
     return g;
@@ -56,27 +56,83 @@ Geometry3D BulletScene::MeasureGeometry(const Volume3D& v) const {
   return g;
 }
 
+btCollisionShape* BulletScene::SharedPrimitive(const PrimitiveKey& key) {
+  for (SharedShape& entry : sharedShapes_) {
+    if (entry.key == key) {
+      ++entry.users;
+      return entry.shape;
+    }
+  }
+  // The primitives come from the scene's shape pool, so the narrow phase reads them close together.
+  void* block = shapeMemory_.Allocate();
+  btCollisionShape* shape = nullptr;
+  const btVector3 size(key.a, key.b, key.c);
+  switch (key.type) {
+    case PrimitiveKey::Type::Box:
+      shape = new (block) btBoxShape(size);
+      // The margin lies inside the box; keep it smaller than thin boxes.
+      shape->setMargin(std::min(kBoxMargin, std::min({key.a, key.b, key.c}) * 0.5f));
+      break;
+    case PrimitiveKey::Type::Sphere:
+      shape = new (block) btSphereShape(key.a);
+      break;
+    case PrimitiveKey::Type::CapsuleX:
+      shape = new (block) btCapsuleShapeX(key.a, key.b);
+      break;
+    case PrimitiveKey::Type::CapsuleY:
+      shape = new (block) btCapsuleShape(key.a, key.b);
+      break;
+    case PrimitiveKey::Type::CapsuleZ:
+      shape = new (block) btCapsuleShapeZ(key.a, key.b);
+      break;
+  }
+  sharedShapes_.push_back({key, shape, 1});
+  return shape;
+}
+
+void BulletScene::ReleaseShape(Volume3D& v) {
+  btCollisionShape* shape = v.shape;
+  v.shape = nullptr;
+  if (v.ownShape) {
+    v.ownShape.reset();
+    return;
+  }
+  if (!shape) return;
+  for (size_t i = 0; i < sharedShapes_.size(); ++i) {
+    SharedShape& entry = sharedShapes_[i];
+    if (entry.shape != shape) continue;
+    if (--entry.users == 0) {
+      shape->~btCollisionShape();
+      shapeMemory_.Free(shape);
+      entry = sharedShapes_.back();
+      sharedShapes_.pop_back();
+    }
+    return;
+  }
+}
+
 void BulletScene::BuildShape(Volume3D& v) {
   const Geometry3D& g = v.geometry;
   const VolumeShape3D& form = g.form;
-  ShapePtr shape;
-  // The primitives come from the scene's shape pool, so the narrow phase reads them close together.
-  auto primitive = [&]<class S, class... A>(std::type_identity<S>, A... args) {
-    return ShapePtr(new (shapeMemory_.Allocate()) S(args...), ShapeDelete{&shapeMemory_});
+  // Primitives of the same kind and size share one shape, as Bullet means shapes to be used: a
+  // crowd of alike bodies then reads one shape in the narrow phase instead of one each.
+  auto primitive = [&](PrimitiveKey::Type type, float a, float b = 0, float c = 0) {
+    btCollisionShape* shared = SharedPrimitive({type, a, b, c});
+    ReleaseShape(v);  // after taking the new one: the same shape keeps its user count
+    v.shape = shared;
+    v.mesh.reset();
   };
+  ShapePtr shape;
   std::unique_ptr<btTriangleMesh> mesh;
   switch (form.kind) {
     case VolumeShape3D::Kind::Box: {
       const Vector3 half = glm::max(form.size * g.scale * 0.5f, Vector3(kMinExtent));
-      shape = primitive(std::type_identity<btBoxShape>(), ToBullet(half));
-      // The margin lies inside the box; keep it smaller than thin boxes.
-      shape->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z}) * 0.5f));
-      break;
+      primitive(PrimitiveKey::Type::Box, half.x, half.y, half.z);
+      return;
     }
     case VolumeShape3D::Kind::Sphere:
-      shape = primitive(std::type_identity<btSphereShape>(),
-                        std::max(form.radius * Largest(g.scale), kMinExtent));
-      break;
+      primitive(PrimitiveKey::Type::Sphere, std::max(form.radius * Largest(g.scale), kMinExtent));
+      return;
     case VolumeShape3D::Kind::Capsule: {
       const int axis = static_cast<int>(form.direction);
       float across = 0;
@@ -85,14 +141,11 @@ void BulletScene::BuildShape(Volume3D& v) {
       }
       const float radius = std::max(form.radius * across, kMinExtent);
       const float straight = std::max(form.height * g.scale[axis] - 2 * radius, 0.f);
-      if (axis == 0) {
-        shape = primitive(std::type_identity<btCapsuleShapeX>(), radius, straight);
-      } else if (axis == 2) {
-        shape = primitive(std::type_identity<btCapsuleShapeZ>(), radius, straight);
-      } else {
-        shape = primitive(std::type_identity<btCapsuleShape>(), radius, straight);
-      }
-      break;
+      const auto type = axis == 0   ? PrimitiveKey::Type::CapsuleX
+                        : axis == 2 ? PrimitiveKey::Type::CapsuleZ
+                                    : PrimitiveKey::Type::CapsuleY;
+      primitive(type, radius, straight);
+      return;
     }
     case VolumeShape3D::Kind::Mesh: {
       const auto& m = static_cast<const MeshCollider3D&>(*v.component);
@@ -125,7 +178,9 @@ void BulletScene::BuildShape(Volume3D& v) {
       break;
     }
   }
-  v.shape = std::move(shape);
+  ReleaseShape(v);
+  v.shape = shape.get();
+  v.ownShape = std::move(shape);
   v.mesh = std::move(mesh);
 }
 
