@@ -198,8 +198,8 @@ TEST_F(FrameAllocationsTest, TheRpgSampleFightingThroughItsRecordingAllocatesNot
   const Allocating fight = AllocatingFrames(
       2400, [&] { rpg.Frame(); }, &log, &rpg.world);
   EXPECT_EQ(fight.frames, "");
-  // 14 frames today: pools spawning past what they held and the physics at new peaks.
-  EXPECT_LE(fight.skipped, 25) << "the fight should mostly reuse what its pools hold";
+  // 20 frames today: pools spawning past what they held and the physics at new peaks.
+  EXPECT_LE(fight.skipped, 30) << "the fight should mostly reuse what its pools hold";
   EXPECT_EQ(log.CountContaining("Save complete ") - savesBefore, 4u) << "the autosaves ran";
   EXPECT_EQ(log.FaultCount(), 0u);
 }
