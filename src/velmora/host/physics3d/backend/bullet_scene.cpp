@@ -621,6 +621,13 @@ void BulletScene::Step(float step) {
     if (i + kPrefetchStage < volumes_.size()) PrefetchRecord(volumes_[i + kPrefetchStage]);
     if (!volumes_[i]->owner) SyncVolume(*volumes_[i]);
   }
+  // Static triggers stay among the moving boxes, as an awake zone does: left asleep they fill
+  // the broadphase's second tree, which every moving body's box update searches as well.
+  for (Volume3D* v : Triggers()) {
+    if (!v->owner && v->object && v->object->getBroadphaseHandle()) {
+      world_->updateSingleAabb(v->object.get());
+    }
+  }
   world_->stepSimulation(step, 0);
   for (size_t i = 0; i < bodies_.size(); ++i) {
     PrefetchBodyWriteBack(bodies_, i);
