@@ -1,12 +1,10 @@
 #include "velmora/samples/story/unlock_shown_character.h"
 
-#include <algorithm>
-#include <string>
-
 #include "velmora/core/game/game_manager.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/progression/pets/character_manager.h"
 #include "velmora/progression/pets/character_manager_ui.h"
+#include "velmora/samples/story/pay_for_shown_choice.h"
 
 namespace Velmora {
 
@@ -26,16 +24,10 @@ void UnlockShownCharacter::Unlock() {
     return;
   }
   const int shown = characters->_CharacterData._CurrentCharacterIndex;
-  const UnlockList& unlocks = characters->_CharacterData._CharactersUnlock;
-  if (shown < 0 || shown >= static_cast<int>(unlocks.size()) || unlocks[shown]) return;
-  int& coins = game->_Data._Coin;
-  const int price = std::max(_Price, 0);  // a character is never sold for a gain
-  if (coins < price) {
-    GetLog().Info("UnlockShownCharacter: character " + std::to_string(shown) + " costs " +
-                  std::to_string(price) + " coins, the player has " + std::to_string(coins));
+  if (!PayForShownChoice(GetLog(), "UnlockShownCharacter", "character", shown,
+                         characters->_CharacterData._CharactersUnlock, _Price, game->_Data._Coin)) {
     return;
   }
-  coins -= price;
   screen->UnlockCharacter(shown);
 }
 

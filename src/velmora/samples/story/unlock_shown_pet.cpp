@@ -1,12 +1,10 @@
 #include "velmora/samples/story/unlock_shown_pet.h"
 
-#include <algorithm>
-#include <string>
-
 #include "velmora/core/game/game_manager.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/progression/pets/pet_manager.h"
 #include "velmora/progression/pets/pet_manager_ui.h"
+#include "velmora/samples/story/pay_for_shown_choice.h"
 
 namespace Velmora {
 
@@ -24,16 +22,10 @@ void UnlockShownPet::Unlock() {
     return;
   }
   const int shown = pets->PetsData._CurrentPetIndex;
-  const UnlockList& unlocks = pets->PetsData._PetsUnlock;
-  if (shown < 0 || shown >= static_cast<int>(unlocks.size()) || unlocks[shown]) return;
-  int& coins = game->_Data._Coin;
-  const int price = std::max(_Price, 0);  // a pet is never sold for a gain
-  if (coins < price) {
-    GetLog().Info("UnlockShownPet: pet " + std::to_string(shown) + " costs " +
-                  std::to_string(price) + " coins, the player has " + std::to_string(coins));
+  if (!PayForShownChoice(GetLog(), "UnlockShownPet", "pet", shown, pets->PetsData._PetsUnlock,
+                         _Price, game->_Data._Coin)) {
     return;
   }
-  coins -= price;
   screen->UnlockPet(shown);
 }
 
