@@ -9,14 +9,13 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/core/values/vector3_variable.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/math/vector_math.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -52,9 +51,7 @@ ActionOutcome PlayAction(int frames) {
   }
   out.kills = AssetLibrary::Find<FloatVariable>("values/kills.json")->Value;
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

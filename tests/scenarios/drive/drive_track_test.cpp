@@ -9,12 +9,11 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/heroes/vehicles/simple_path_follow_control_vehicle.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/math/vector_math.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -55,9 +54,7 @@ DriveOutcome PlayDrive() {
   out.droneFollowed =
       Math::Distance(Vector3(drone.x, 0, drone.z), Vector3(out.carAt.x, 0, out.carAt.z)) < 3;
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
 #include "velmora/host/files/game_folder.h"
@@ -24,7 +25,6 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/render/mesh_renderer.h"
 #include "velmora/host/resources/resources.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/worldgen/grid/dungeon_generator_3d.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
@@ -50,11 +50,7 @@ struct DungeonSession {
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
   }
-  std::string Summary() {
-    return "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-           ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-           ", state " + StateHashText(world);
-  }
+  std::string Summary() { return Testing::PlaySummary(world); }
 
   GameFolder game = GameFolder::Open(kDungeonGame);
   World world;

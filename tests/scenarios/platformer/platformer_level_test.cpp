@@ -10,11 +10,10 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/heroes/platformer/platformer_player_2d.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -57,9 +56,7 @@ PlatformerOutcome PlayPlatformer(int frames) {
   out.gateOpen = world.GetLog().Contains("Gate open");
   out.complete = world.GetLog().Contains("Level complete");
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

@@ -14,18 +14,17 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/combat/character/base_character.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/screen/screen.h"
 #include "velmora/host/ui/image.h"
 #include "velmora/host/ui/rect_transform.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/ui/fade/fade_in.h"
 
 namespace Velmora {
@@ -98,9 +97,7 @@ ArenaOutcome PlayRpg(const std::string& input, int frames) {
   out.playWindowOn = RpgEntityIsOn(world, "Canvas/Play window");
   out.gameOverWindowOn = RpgEntityIsOn(world, "Canvas/Game over window");
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   EXPECT_TRUE(std::filesystem::exists(data / "GameData.json"));
   return out;
 }

@@ -19,16 +19,15 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/core/game/game_manager.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/record_json.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/storage/storage.h"
 #include "velmora/host/ui/text.h"
@@ -142,9 +141,7 @@ CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int
       out.lines.push_back(line);
   }
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   const std::string saved = Storage::Folder() + "/GameData.json";
   if (std::filesystem::exists(saved))
     out.saved = FromJson<GameManagerData>(Testing::TempFolder::Read(saved), saved);

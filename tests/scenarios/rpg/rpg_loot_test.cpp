@@ -8,16 +8,15 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/record_json.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/game_manager_data.h"
 #include "velmora/progression/inventory/inventory_manager.h"
 
 namespace Velmora {
@@ -56,9 +55,7 @@ LootOutcome PlayLoot(const std::string& input, int frames) {
     if (!section.empty()) out.saved = FromJson<Inventory>(section);
   }
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/heroes/topdown2d/topdown_player_2d.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/ui/widgets/ui_gun_bullets_count_show.h"
 #include "velmora/ui/windows/window_manager_ui.h"
@@ -56,9 +55,7 @@ ShooterOutcome PlayShooter(const std::string& recording, int frames) {
                          WindowManagerUi::WindowTypeEnum::LevelFaildWindow;
   out.cleared = world.GetLog().Contains("Wave cleared");
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/core/game/game_manager.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
@@ -16,10 +17,8 @@
 #include "velmora/host/files/asset_library.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/record_json.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/progression/screens/game_manager_ui.h"
 #include "velmora/progression/skills/easy_skill_gun.h"
@@ -80,9 +79,7 @@ SpellsOutcome PlaySpells(const std::string& input, int frames) {
   out.gameOver =
       GameManagerUi::_Instance->GameState() == GameManagerUi::GameManagerUiState::GameOverState;
   out.faults = world.GetLog().FaultCount();
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(static_cast<long long>(world.LiveEntityCount())) +
-                ", state " + StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/play_summary.h"
 #include "velmora/host/files/game_folder.h"
-#include "velmora/host/format/number_format.h"
 #include "velmora/host/input/input.h"
-#include "velmora/host/scene/state_hash.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -73,9 +72,7 @@ TitleOutcome PlayTitle(const TitleSample& sample) {
   out.playedSignSeen = *sample.playedSign && world.GetLog().Contains(sample.playedSign);
   out.faults = world.GetLog().FaultCount();
   out.liveEntities = static_cast<long long>(world.LiveEntityCount());
-  out.summary = "frames " + FormatNumber(static_cast<long long>(world.GetTime().FrameCount())) +
-                ", live entities " + FormatNumber(out.liveEntities) + ", state " +
-                StateHashText(world);
+  out.summary = Testing::PlaySummary(world);
   return out;
 }
 
