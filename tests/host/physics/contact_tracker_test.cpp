@@ -1,5 +1,6 @@
-// The contact tracker on its own: which pairs it keeps (only those an entity listens for), and that
-// its flat pair table keeps enters and exits exact while many pairs come and go.
+// The contact tracker on its own: which pairs it keeps (only those an entity listens for), that it
+// makes stays only while its world has a component to hear them, and that its flat pair table
+// keeps enters and exits exact while many pairs come and go.
 #include "velmora/host/physics/contact_tracker.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,43 @@ TEST(ContactTrackerTest, KeepsOnlyPairsThatSomeEntityListensFor) {
   tracker.Deliver();
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"enter A", "stay A", "exit A"}));
   EXPECT_EQ(tracker.PairCount(), 0u);
+}
+
+// Hears trigger enters and exits only, never stays.
+class EntersOnly : public Component {
+  VELMORA_OBJECT(EntersOnly, Component)
+  int enters = 0, exits = 0;
+
+ protected:
+  void OnTriggerEnter3D(Entity&) override { ++enters; }
+  void OnTriggerExit3D(Entity&) override { ++exits; }
+};
+
+TEST(ContactTrackerTest, StaysReachAListenerAddedToAPairAlreadyInsideAndLeaveWithIt) {
+  World world;
+  Entity& zone = world.CreateEntity("Zone");
+  Entity& ball = world.CreateEntity("Ball");
+  auto& entersOnly = zone.AddComponent<EntersOnly>();
+  ContactTracker tracker(Hooks3D(), &world);
+  auto step = [&] {
+    tracker.Touch(1, zone, 2, ball, true);
+    tracker.Deliver();
+  };
+  step();
+  step();  // a stay no one in the world can hear
+  EXPECT_EQ(entersOnly.enters, 1);
+
+  // The ball gains a listener while inside: the pair goes on, and its stays reach it.
+  auto& log = ball.AddComponent<ContactLog>();
+  step();
+  step();
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"stay Zone", "stay Zone"}));
+  // Gone again: the ball's entity no longer listens, and the exit reaches the zone only.
+  world.DestroyImmediate(log);
+  tracker.Deliver();
+  EXPECT_EQ(entersOnly.exits, 1);
+  EXPECT_EQ(entersOnly.enters, 1);
+  EXPECT_EQ(ball.HookMask() & HookBit(Hook::TriggerStay3D), 0u);
 }
 
 TEST(ContactTrackerTest, ARemovedVolumesPartnersHearTheirExitNowOrAtTheNextDelivery) {

@@ -57,6 +57,11 @@ TEST(TransformStampTest, EverySetterStampsAndOnlyScaleAndParentStampTheScale) {
          x.Rotate({0, 90, 0});
        },
        false},
+      {"SetPositionAndRotation",
+       [](Transform& x) {
+         x.SetPositionAndRotation({1, 1, 1}, Math::Euler({0, 45, 0}));
+       },
+       false},
       {"LookAt",
        [](Transform& x) {
          x.LookAt({10, 0, 10});
@@ -70,23 +75,23 @@ TEST(TransformStampTest, EverySetterStampsAndOnlyScaleAndParentStampTheScale) {
   };
   for (const Case& c : cases) {
     Transform& x = e.GetTransform();
-    const uint64_t before = Transform::ChangeClock();
+    const uint64_t before = x.ChangeClock();
     const uint64_t scaleBefore = x.ScaleStamp();
     c.change(x);
     EXPECT_GT(x.ChangeStamp(), before) << c.name;
-    EXPECT_LE(x.ChangeStamp(), Transform::ChangeClock()) << c.name;
+    EXPECT_LE(x.ChangeStamp(), x.ChangeClock()) << c.name;
     EXPECT_EQ(x.ScaleStamp() > scaleBefore, c.scales) << c.name;
     EXPECT_LE(other.GetTransform().ChangeStamp(), before) << c.name;  // others keep theirs
   }
 
   // The parent's changes reach the child's hierarchy stamps; a new parent stamps both kinds.
-  uint64_t reading = Transform::ChangeClock();
+  uint64_t reading = e.GetTransform().ChangeClock();
   parent.GetTransform().SetPosition({0, 1, 0});
   EXPECT_GT(e.GetTransform().HierarchyStamp(), reading);
   EXPECT_LE(e.GetTransform().HierarchyScaleStamp(), reading);
   parent.GetTransform().SetLocalScale({3, 3, 3});
   EXPECT_GT(e.GetTransform().HierarchyScaleStamp(), reading);
-  reading = Transform::ChangeClock();
+  reading = e.GetTransform().ChangeClock();
   e.SetParent(&other, false);
   EXPECT_GT(e.GetTransform().ChangeStamp(), reading);
   EXPECT_GT(e.GetTransform().ScaleStamp(), reading);

@@ -5,6 +5,7 @@
 #include "velmora/host/reflection/type_info.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world.h"
 
 namespace Velmora {
 namespace {
@@ -22,8 +23,9 @@ uint64_t Mix(uint64_t k) {
 
 }  // namespace
 
-ContactTracker::ContactTracker(ContactHooks hooks)
+ContactTracker::ContactTracker(ContactHooks hooks, const World* world)
     : hooks_(hooks),
+      world_(world),
       triggerBits_(HookBit(hooks.triggerEnter) | HookBit(hooks.triggerStay) |
                    HookBit(hooks.triggerExit)),
       collisionBits_(HookBit(hooks.collisionEnter) | HookBit(hooks.collisionExit)) {
@@ -38,21 +40,11 @@ ContactTracker::ContactTracker(ContactHooks hooks)
 }
 
 bool ContactTracker::Listens(const Entity& entity, bool trigger) const {
-  const uint32_t bits = trigger ? triggerBits_ : collisionBits_;
-  const size_t n = entity.ComponentCount();
-  for (size_t i = 0; i < n; ++i) {
-    if (entity.ComponentAt(i).Type().hookMask & bits) return true;
-  }
-  return false;
+  return (entity.HookMask() & (trigger ? triggerBits_ : collisionBits_)) != 0;
 }
 
-bool ContactTracker::AnyListens(const Entity& entity, Hook hook) {
-  const uint32_t bit = HookBit(hook);
-  const size_t n = entity.ComponentCount();
-  for (size_t i = 0; i < n; ++i) {
-    if (entity.ComponentAt(i).Type().hookMask & bit) return true;
-  }
-  return false;
+bool ContactTracker::StaysHeard() const {
+  return !world_ || world_->HookMembers(hooks_.triggerStay) > 0;
 }
 
 void ContactTracker::Both(std::vector<Event>& out, Hook hook, const Pair& p) {
@@ -161,6 +153,8 @@ void ContactTracker::Deliver() {
   batch.insert(batch.end(), changed_.begin(), changed_.end());
   changed_.clear();
   stays_.clear();
+  // Stays are most of the events (one per pair and step); with no one to hear them none are made.
+  const bool staysHeard = StaysHeard();
   for (uint32_t i = 0; i < pairs_.size();) {
     Pair& p = pairs_[i];
     if (p.seen != step_) {
@@ -168,7 +162,7 @@ void ContactTracker::Deliver() {
       EraseAt(i);  // the last pair moves here and is looked at next
       continue;
     }
-    if (p.trigger && !p.fresh) Both(stays_, hooks_.triggerStay, p);
+    if (p.trigger && !p.fresh && staysHeard) Both(stays_, hooks_.triggerStay, p);
     p.fresh = false;
     ++i;
   }

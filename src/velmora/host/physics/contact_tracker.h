@@ -7,7 +7,7 @@
 // Only pairs where at least one entity has a component whose type listens for that kind of contact
 // (trigger or collision hooks) are tracked, the same opt-in rule the hooks follow. The pairs live
 // in one flat array with an open-addressed index, so a step that finds the same pairs allocates
-// nothing.
+// nothing. Given its world, it queues no stay events while no component there has the stay hook.
 #include <cstdint>
 #include <vector>
 
@@ -17,13 +17,15 @@
 
 namespace Velmora {
 
+class World;
+
 struct ContactHooks {
   Hook triggerEnter, triggerStay, triggerExit, collisionEnter, collisionExit;
 };
 
 class ContactTracker {
  public:
-  explicit ContactTracker(ContactHooks hooks);
+  explicit ContactTracker(ContactHooks hooks, const World* world = nullptr);
 
   // After a step: volumes `a` and `b` (ids unique within the world) touch. Repeats are ignored.
   void Touch(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger);
@@ -66,7 +68,10 @@ class ContactTracker {
   static void Both(std::vector<Event>& out, Hook hook, const Pair& p);
   static void Send(Hook hook, const Handle<Entity>& target, Entity& other);
   // Whether some component type on the entity has the hook (enabled or not).
-  static bool AnyListens(const Entity& entity, Hook hook);
+  static bool AnyListens(const Entity& entity, Hook hook) {
+    return (entity.HookMask() & HookBit(hook)) != 0;
+  }
+  bool StaysHeard() const;
 
   // The index: slots hold positions in pairs_, found by linear probing from the key's hash.
   size_t SlotOf(uint64_t key) const;
@@ -76,6 +81,7 @@ class ContactTracker {
   void Grow();
 
   ContactHooks hooks_;
+  const World* world_;
   uint32_t triggerBits_ = 0, collisionBits_ = 0;
   std::vector<Pair> pairs_;
   std::vector<uint32_t> slots_;

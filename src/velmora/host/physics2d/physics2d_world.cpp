@@ -5,7 +5,7 @@
 namespace Velmora {
 
 Physics2DWorld::Physics2DWorld(World& world)
-    : WorldService(world), scene_(std::make_unique<detail::Box2DScene>()) {}
+    : WorldService(world), scene_(std::make_unique<detail::Box2DScene>(world)) {}
 
 Physics2DWorld::~Physics2DWorld() = default;
 

@@ -5,7 +5,7 @@
 namespace Velmora {
 
 Physics3DWorld::Physics3DWorld(World& world)
-    : WorldService(world), scene_(std::make_unique<detail::BulletScene>()) {}
+    : WorldService(world), scene_(std::make_unique<detail::BulletScene>(world)) {}
 
 Physics3DWorld::~Physics3DWorld() = default;
 

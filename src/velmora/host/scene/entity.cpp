@@ -54,8 +54,14 @@ Component& Entity::AddComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.entity_ = this;
   components_.push_back(std::move(component));
+  hookMask_ |= ref.Type().hookMask;
   world_.Attach(*this, ref);
   return ref;
+}
+
+void Entity::NoteComponentsChanged() {
+  hookMask_ = 0;
+  for (const auto& c : components_) hookMask_ |= c->Type().hookMask;
 }
 
 Component& Entity::ComponentAt(size_t index) const {

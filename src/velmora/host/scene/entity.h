@@ -74,6 +74,8 @@ class Entity final : public Object {
   Component& AddComponent(std::unique_ptr<Component> component);
   size_t ComponentCount() const { return components_.size(); }
   Component& ComponentAt(size_t index) const;
+  // The hooks some component on it has by its type, enabled or not (HookBit of each).
+  uint32_t HookMask() const { return hookMask_; }
 
   // Hierarchy. Children are ordered; destroyed children are no longer listed.
   Entity* Parent() const { return parent_; }
@@ -98,6 +100,8 @@ class Entity final : public Object {
   // Removes this entity from its parent's children or its scene's roots and hands back its
   // ownership; parent and scene pointers are left for the caller to set.
   std::unique_ptr<Entity> TakeFromSiblings();
+  // A component left the list: the hook mask is taken again from those that stay.
+  void NoteComponentsChanged();
 
   World& world_;
   std::string name_;
@@ -111,6 +115,7 @@ class Entity final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Entity>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t hookMask_ = 0;
 };
 
 template <class T>

@@ -6,10 +6,13 @@
 
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/host/scene/world.h"
 
 namespace Velmora {
 
-std::atomic<uint64_t> Transform::clock_{0};
+Transform::Transform(Entity& owner) : owner_(owner), clock_(&owner.GetWorld().transformClock_) {
+  MarkChanged();
+}
 
 uint64_t Transform::HierarchyStamp() const {
   uint64_t latest = stamp_;
@@ -71,6 +74,18 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const Transform* parent = ParentTransform();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+  MarkMoved();
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+  const Transform* parent = ParentTransform();
+  if (parent) {
+    localPosition_ = parent->InverseTransformPoint(position);
+    localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+  } else {
+    localPosition_ = position;
+    localRotation_ = glm::normalize(rotation);
+  }
   MarkMoved();
 }
 

@@ -2,7 +2,6 @@
 // Position, rotation and scale of an entity, local to its parent. World values are derived through
 // the parent chain. Left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then
 // y.
-#include <atomic>
 #include <cstdint>
 
 #include "velmora/host/math/types.h"
@@ -16,7 +15,7 @@ enum class Space { World, Self };
 
 class Transform {
  public:
-  explicit Transform(Entity& owner) : owner_(owner) { MarkChanged(); }
+  explicit Transform(Entity& owner);
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
@@ -38,6 +37,8 @@ class Transform {
   void SetPosition(Vector3 world);
   Quaternion Rotation() const;
   void SetRotation(Quaternion world);
+  // Both at once, as one change (what physics writes back each step).
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
   Vector3 EulerAngles() const;
   void SetEulerAngles(Vector3 degrees);
   // World scale, ignoring any skew from rotated non-uniform parents.
@@ -64,27 +65,28 @@ class Transform {
 
   // Change stamps, so a system that mirrors placements (physics) can skip the unchanged ones. Every
   // change of the local values, and every change of parent, takes a new stamp from a clock all
-  // transforms share; stamps only grow. A reader notes ChangeClock() when it reads a placement, and
-  // later finds it may differ when HierarchyStamp() is larger than that reading.
+  // transforms of the world share; stamps only grow. A reader notes ChangeClock() when it reads a
+  // placement, and later finds it may differ when HierarchyStamp() is larger than that reading. The
+  // clock is the world's, not the process's, as a world is used by one thread at a time: a stamp is
+  // a plain increment (an atomic one stalled physics' write-back of every body each step).
   uint64_t ChangeStamp() const { return stamp_; }
   // The latest stamp of this transform and of its ancestors': what its world placement depends on.
   uint64_t HierarchyStamp() const;
   // As those, for changes of scale (and of parent) only: what LossyScale() depends on.
   uint64_t ScaleStamp() const { return scaleStamp_; }
   uint64_t HierarchyScaleStamp() const;
-  static uint64_t ChangeClock() { return clock_.load(std::memory_order_relaxed); }
+  uint64_t ChangeClock() const { return *clock_; }
   // Takes new stamps of both kinds with the values as they are (the entity moved to another
   // parent).
-  void MarkChanged() { stamp_ = scaleStamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  void MarkChanged() { stamp_ = scaleStamp_ = ++*clock_; }
 
  private:
   const Transform* ParentTransform() const;
   // Position or rotation only.
-  void MarkMoved() { stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
-
-  static std::atomic<uint64_t> clock_;
+  void MarkMoved() { stamp_ = ++*clock_; }
 
   Entity& owner_;
+  uint64_t* clock_;  // the world's
   // First: a check for changes reads them with the entity's parent.
   uint64_t stamp_ = 0;
   uint64_t scaleStamp_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The world: loaded scenes, their entities and components, the frame loop, time, the random source
 // and the log. See docs/runtime.md for the contract a component can rely on.
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -125,6 +126,9 @@ class World {
   Log& GetLog() { return log_; }
   const Log& GetLog() const { return log_; }
   size_t LiveEntityCount() const;
+  // How many components made and not yet destroyed have a type with the hook. None means no
+  // component can hear it, so a system may skip the work of raising it.
+  size_t HookMembers(Hook hook) const { return hookMembers_[static_cast<size_t>(hook)]; }
 
   // ---- Services: made on first request, destroyed after every entity.
   template <class S>
@@ -168,6 +172,7 @@ class World {
  private:
   friend class Entity;
   friend class Component;
+  friend class Transform;
 
   struct Routine {
     ObjectId owner;
@@ -230,6 +235,8 @@ class World {
   void JoinNewServices();
 
   std::map<std::type_index, std::shared_ptr<void>> state_;  // first member: destroyed last
+  uint64_t transformClock_ = 0;  // the transforms' change stamps (see Transform)
+  std::array<size_t, static_cast<size_t>(Hook::Count)> hookMembers_{};
   Time time_;
   Random random_;
   Log log_;

@@ -1,6 +1,7 @@
 // Activation, creation batches and destruction: the parts of the contract that run hooks inside the
 // call that caused them.
 #include <algorithm>
+#include <bit>
 
 #include "velmora/host/core/small_list.h"
 #include "velmora/host/scene/world.h"
@@ -90,6 +91,9 @@ void World::RegisterLists(Component& c) {
 
 void World::NoteHookMember(const Component& c, int change) {
   const uint32_t mask = c.Type().hookMask;
+  for (uint32_t bits = mask; bits; bits &= bits - 1) {
+    hookMembers_[static_cast<size_t>(std::countr_zero(bits))] += static_cast<size_t>(change);
+  }
   if (mask & HookBit(Hook::Frame)) frameList_.NoteMembers(change);
   if (mask & HookBit(Hook::LateFrame)) lateList_.NoteMembers(change);
   if (mask & HookBit(Hook::PhysicsStep)) physicsList_.NoteMembers(change);
@@ -200,6 +204,7 @@ void World::Destroy(Component& component) {
   if (it == e.components_.end()) return;
   doomedComponents_.push_back({std::move(*it), component.live_});
   e.components_.erase(it);
+  e.NoteComponentsChanged();
 }
 
 void World::DestroyImmediate(Entity& entity) {

@@ -95,10 +95,11 @@ bool Geometry2D::Near(const Geometry2D& o) const {
          std::abs(WrapAngle(angle - o.angle)) <= kGeometryTolerance;
 }
 
-Box2DScene::Box2DScene()
+Box2DScene::Box2DScene(const World& world)
     : world_(b2Vec2(0.f, -9.81f)),
       tracker_({Hook::TriggerEnter2D, Hook::TriggerStay2D, Hook::TriggerExit2D,
-                Hook::CollisionEnter2D, Hook::CollisionExit2D}) {
+                Hook::CollisionEnter2D, Hook::CollisionExit2D},
+               &world) {
   world_.SetContactFilter(this);
 }
 

@@ -13,6 +13,10 @@
 #include "velmora/host/physics2d/physics2d_world.h"
 #include "velmora/host/physics2d/rigidbody2d.h"
 
+namespace Velmora {
+class World;
+}
+
 namespace Velmora::detail {
 
 struct Volume2D;
@@ -67,7 +71,7 @@ struct Volume2D {
 
 class Box2DScene final : public b2ContactFilter {
  public:
-  Box2DScene();
+  explicit Box2DScene(const World& world);
   ~Box2DScene() override;
 
   void AddBody(Rigidbody2D& component);

@@ -17,9 +17,20 @@ namespace {
 ObjectTag TagOf(const btCollisionObject* o) {
   void* record = o->getUserPointer();
   if (!record) return {};
-  if (o->getUserIndex() == kBodyObject) return {static_cast<Body3D*>(record), nullptr};
-  if (o->getUserIndex() == kVolumeObject) return {nullptr, static_cast<Volume3D*>(record)};
-  return {};
+  switch (o->getUserIndex()) {
+    case kSoloBodyObject: {
+      auto* v = static_cast<Volume3D*>(record);
+      return {v->owner, v, false};
+    }
+    case kBodyObject: {
+      auto* b = static_cast<Body3D*>(record);
+      return {b, nullptr, b->compound != nullptr};
+    }
+    case kVolumeObject:
+      return {nullptr, static_cast<Volume3D*>(record), false};
+    default:
+      return {};
+  }
 }
 
 // Every object whose box overlaps the query box.
@@ -90,23 +101,20 @@ void BulletScene::CollectTriggers() {
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
       const ObjectTag tag = TagOf(other);
-      if (const Volume3D* v = tag.volume) {
+      if (Volume3D* v = tag.volume) {
         // Two triggers: the one with the lower id tests the pair.
         if (v->trigger && v->id < t.id) continue;
         if (!t.owner && !v->owner) continue;  // two static volumes never meet
         if (t.owner && t.owner == v->owner) continue;
-      } else if (!tag.body || tag.body == t.owner || tag.body->solids.empty()) {
-        continue;
-      }
-      const Body3D* body = tag.body;
-      if (!body || !body->compound) {
         const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
                                           other->getWorldTransform(), -1, -1);
-        if (ShapesTouch(tw, ow)) touch(Resolve(other, -1));
+        if (ShapesTouch(tw, ow)) touch(v);
         continue;
       }
-      // A body of several volumes: each child on its own, so the child that touches is known.
-      const btCompoundShape& compound = *body->compound;
+      // A body of several volumes (one with none has no shape to touch): each child on its own,
+      // so the child that touches is known.
+      if (!tag.compound || tag.body == t.owner) continue;
+      const btCompoundShape& compound = *tag.body->compound;
       for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         const btTransform at = other->getWorldTransform() * compound.getChildTransform(i);
         const btCollisionObjectWrapper ow(nullptr, compound.getChildShape(i), other, at, -1, i);
@@ -126,9 +134,7 @@ void BulletScene::CollectCollisions() {
     const btCollisionObject* o1 = m->getBody1();
     const ObjectTag t0 = TagOf(o0);
     const ObjectTag t1 = TagOf(o1);
-    const bool split0 = t0.body && t0.body->compound;
-    const bool split1 = t1.body && t1.body->compound;
-    if (!split0 && !split1) {
+    if (!t0.compound && !t1.compound) {
       // One volume on each side: the pair once, whatever the number of points.
       Volume3D* a = Resolve(o0, -1);
       Volume3D* b = Resolve(o1, -1);

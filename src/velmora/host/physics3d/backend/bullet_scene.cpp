@@ -39,14 +39,19 @@ void PrefetchRecord(const void* record) {
   PrefetchLine(static_cast<const char*>(record) + 64);
 }
 
-// What a check for changes reads of an entity: its layer and parent lie just before its transform.
+// What a check for changes reads of an entity: its layer and parent just before its transform, the
+// transform's stamps and local pose after it; every line of that span, wherever the lines fall.
 void PrefetchPlacement(const Entity& e) {
   const char* t = reinterpret_cast<const char*>(&e.GetTransform());
-  PrefetchLine(t - 24);
-  PrefetchLine(t + 32);
+  const char* first = t - 24;
+  const char* last = t + sizeof(Transform) - 1;
+  for (const char* p = first; p < last; p += 56) PrefetchLine(p);
+  PrefetchLine(last);
 }
 
+// The component's first line too: its shape is read through its virtual table.
 void PrefetchVolumeLinks(const Volume3D& v) {
+  PrefetchLine(v.component);
   PrefetchLine(&v.component->_IsTrigger);
   PrefetchLine(reinterpret_cast<const char*>(&v.component->_IsTrigger) + 40);
   PrefetchPlacement(*v.entity);
@@ -61,18 +66,28 @@ void PrefetchBodySync(const RecordList<Body3D>& bodies, size_t i) {
     const Body3D& b = *bodies[i + 3 * kPrefetchStage];
     PrefetchLine(&b.component->_Mass);
     PrefetchPlacement(*b.entity);
-    if (!b.solids.empty()) PrefetchLine(b.solids.data());
-    if (!b.triggers.empty()) PrefetchLine(b.triggers.data());
+    if (b.lone) {
+      PrefetchRecord(b.lone);
+    } else {
+      if (!b.solids.empty()) PrefetchLine(b.solids.data());
+      if (!b.triggers.empty()) PrefetchLine(b.triggers.data());
+    }
   }
   if (i + 2 * kPrefetchStage < n) {
     const Body3D& b = *bodies[i + 2 * kPrefetchStage];
-    for (const Volume3D* v : b.solids) PrefetchRecord(v);
-    for (const Volume3D* v : b.triggers) PrefetchRecord(v);
+    if (!b.lone) {
+      for (const Volume3D* v : b.solids) PrefetchRecord(v);
+      for (const Volume3D* v : b.triggers) PrefetchRecord(v);
+    }
   }
   if (i + kPrefetchStage < n) {
     const Body3D& b = *bodies[i + kPrefetchStage];
-    for (const Volume3D* v : b.solids) PrefetchVolumeLinks(*v);
-    for (const Volume3D* v : b.triggers) PrefetchVolumeLinks(*v);
+    if (b.lone) {
+      PrefetchVolumeLinks(*b.lone);
+    } else {
+      for (const Volume3D* v : b.solids) PrefetchVolumeLinks(*v);
+      for (const Volume3D* v : b.triggers) PrefetchVolumeLinks(*v);
+    }
   }
 }
 
@@ -96,7 +111,7 @@ btTransform ToBullet(const Pose3D& p) {
 Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-BulletScene::BulletScene()
+BulletScene::BulletScene(const World& world)
     : config_((InstallBulletMemory(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
@@ -104,7 +119,8 @@ BulletScene::BulletScene()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())),
       tracker_({Hook::TriggerEnter3D, Hook::TriggerStay3D, Hook::TriggerExit3D,
-                Hook::CollisionEnter3D, Hook::CollisionExit3D}) {
+                Hook::CollisionEnter3D, Hook::CollisionExit3D},
+               &world) {
   world_->setGravity(btVector3(0, -9.81f, 0));
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(this);
   // Static volumes and triggers sleep; their boxes are refreshed when they are moved.
@@ -193,7 +209,7 @@ void BulletScene::AddBody(Rigidbody3D& c) {
   Body3D& b = *record;
   b.component = &c;
   b.entity = &c.GetEntity();
-  b.synced = Transform::ChangeClock();
+  b.synced = c.GetEntity().GetTransform().ChangeClock();
   b.pose = PoseOf(c.GetEntity());
   b.layer = static_cast<int8_t>(c.GetEntity().Layer());
   b.mass = c._Mass;
@@ -258,14 +274,26 @@ void BulletScene::RebuildBody(Body3D& b) {
   }
   body.setCollisionShape(shape);
   b.compound = std::move(compound);
+  if (shape == &empty_ || b.compound) {
+    body.setUserPointer(&b);
+    body.setUserIndex(kBodyObject);
+  } else {
+    body.setUserPointer(b.solids[0]);
+    body.setUserIndex(kSoloBodyObject);
+  }
   float friction = 0.5f;
   for (size_t i = 0; i < b.solids.size(); ++i) {
     friction = i == 0 ? b.solids[i]->friction : std::min(friction, b.solids[i]->friction);
   }
   body.setFriction(friction);
+  NoteCarried(b);
   ApplySettings(b);
   world_->addRigidBody(&body, LayerGroup(b.layer), LayerMask(b.layer));
   b.inWorld = true;
+}
+
+void BulletScene::NoteCarried(Body3D& b) {
+  b.lone = b.solids.size() == 1 && b.triggers.empty() ? b.solids[0] : nullptr;
 }
 
 void BulletScene::ApplySettings(Body3D& b) {
@@ -322,7 +350,7 @@ void BulletScene::SyncBody(Body3D& b) {
   }
   // Only a transform changed since the pose was last read can have moved the body.
   if (e.GetTransform().HierarchyStamp() <= b.synced) return;
-  b.synced = Transform::ChangeClock();
+  b.synced = e.GetTransform().ChangeClock();
   const Pose3D pose = PoseOf(e);
   if (pose != b.pose) {
     // Kinematic bodies follow their transform (Bullet works out their velocity); dynamic ones
@@ -346,10 +374,9 @@ void BulletScene::WriteBack(Body3D& b) {
   const Quaternion rotation = FromBullet(tr.getRotation());
   if (position == b.pose.position && rotation == b.pose.rotation) return;
   Transform& t = b.entity->GetTransform();
-  t.SetPosition(position);
-  t.SetRotation(rotation);
+  t.SetPositionAndRotation(position, rotation);
   b.pose = {t.Position(), t.Rotation()};
-  b.synced = Transform::ChangeClock();
+  b.synced = t.ChangeClock();
   PlaceTriggers(b);
 }
 
@@ -378,7 +405,7 @@ std::unique_ptr<Volume3D> BulletScene::NewVolumeRecord() {
 
 void BulletScene::KeepVolumeRecord(Volume3D& v) {
   std::unique_ptr<Volume3D> record = volumes_.Take(&v);
-  triggerListDirty_ = true;  // the last volume moved into its place
+  volumeListsDirty_ = true;  // the last volume moved into its place
   // Starts afresh; its Bullet object goes back to Bullet's free lists.
   *record = Volume3D();
   spareVolumes_.push_back(std::move(record));
@@ -392,7 +419,7 @@ void BulletScene::AddVolume(Collider3D& c) {
   v.entity = &c.GetEntity();
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
-  v.layer = c.GetEntity().Layer();
+  v.layer = static_cast<int8_t>(c.GetEntity().Layer());
   volumes_.Add(std::move(record));
   try {
     AttachVolume(v);
@@ -433,7 +460,7 @@ void BulletScene::AttachVolume(Volume3D& v) {
   v.parent = e.Parent();
   v.owner = FindOwner(*v.component);
   v.onBodyEntity = v.owner && v.owner->entity == &e;
-  v.synced = Transform::ChangeClock();
+  v.synced = e.GetTransform().ChangeClock();
   v.offset = v.component->_Offset;
   v.geometry = MeasureGeometry(v);
   BuildShape(v);
@@ -442,7 +469,10 @@ void BulletScene::AttachVolume(Volume3D& v) {
     RebuildBody(*v.owner);
     return;
   }
-  if (v.owner) v.owner->triggers.push_back(&v);
+  if (v.owner) {
+    v.owner->triggers.push_back(&v);
+    NoteCarried(*v.owner);
+  }
   AddObject(v);
 }
 
@@ -454,6 +484,7 @@ void BulletScene::DetachVolume(Volume3D& v) {
     const size_t solids = owner->solids.size();
     Erase(owner->solids, &v);
     Erase(owner->triggers, &v);
+    NoteCarried(*owner);
     // The body must let go of the shape before it is freed.
     if (owner->solids.size() != solids) RebuildBody(*owner);
   }
@@ -467,7 +498,7 @@ void BulletScene::Refresh(Volume3D& v) {
 }
 
 void BulletScene::AddObject(Volume3D& v) {
-  triggerListDirty_ = true;
+  volumeListsDirty_ = true;
   if (!v.object) {
     v.object = std::make_unique<btCollisionObject>();
     v.object->setUserPointer(&v);
@@ -492,7 +523,7 @@ void BulletScene::AddObject(Volume3D& v) {
 }
 
 void BulletScene::RemoveObject(Volume3D& v) {
-  triggerListDirty_ = true;
+  volumeListsDirty_ = true;
   if (v.object && v.object->getBroadphaseHandle()) world_->removeCollisionObject(v.object.get());
 }
 
@@ -513,8 +544,9 @@ bool BulletScene::Unchanged(const Volume3D& v) {
   // On its body's own entity only the scales up the chain shape it (the body places it); otherwise
   // its place in its frame, or its own object's pose, depends on every transform up the chain.
   const Transform& t = e.GetTransform();
+  // A new parent stamps both kinds, so the stamps cover it too.
   if ((v.onBodyEntity ? t.HierarchyScaleStamp() : t.HierarchyStamp()) > v.synced) return false;
-  return e.Parent() == v.parent && e.Layer() == v.layer && c._IsTrigger == v.trigger &&
+  return e.Layer() == v.layer && c._IsTrigger == v.trigger &&
          c._Friction == v.friction && c._Offset == v.offset && c.Shape() == v.geometry.form;
 }
 
@@ -522,18 +554,18 @@ bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
   if (Unchanged(v)) return true;
   Collider3D& c = *v.component;
   const Entity& e = *v.entity;
-  v.synced = Transform::ChangeClock();
+  v.synced = e.GetTransform().ChangeClock();
   v.offset = c._Offset;
   const Geometry3D g = MeasureGeometry(v);
   if (e.Parent() != v.parent || c._IsTrigger != v.trigger || c._Friction != v.friction ||
       !g.Near(v.geometry)) {
     v.trigger = c._IsTrigger;
     v.friction = c._Friction;
-    v.layer = e.Layer();
+    v.layer = static_cast<int8_t>(e.Layer());
     return false;
   }
   if (e.Layer() != v.layer) {
-    v.layer = e.Layer();
+    v.layer = static_cast<int8_t>(e.Layer());
     if (v.object) {
       RemoveObject(v);
       AddObject(v);
@@ -564,15 +596,24 @@ void BulletScene::Doom(Rigidbody3D& c) {
   doomedBodies_.push_back(&c);
 }
 
-const std::vector<Volume3D*>& BulletScene::Triggers() {
-  if (triggerListDirty_) {
-    triggerListDirty_ = false;
-    triggerList_.clear();
-    for (auto& v : volumes_) {
-      if (v->trigger) triggerList_.push_back(v.get());
-    }
+void BulletScene::RemakeVolumeLists() {
+  volumeListsDirty_ = false;
+  triggerList_.clear();
+  unownedList_.clear();
+  for (auto& v : volumes_) {
+    if (v->trigger) triggerList_.push_back(v.get());
+    if (!v->owner) unownedList_.push_back(v.get());
   }
+}
+
+const std::vector<Volume3D*>& BulletScene::Triggers() {
+  if (volumeListsDirty_) RemakeVolumeLists();
   return triggerList_;
+}
+
+const std::vector<Volume3D*>& BulletScene::Unowned() {
+  if (volumeListsDirty_) RemakeVolumeLists();
+  return unownedList_;
 }
 
 void BulletScene::DropDestroyed() {
@@ -607,6 +648,10 @@ void BulletScene::Step(float step) {
     }
     // Its volumes too, while its entity is at hand; those to rebuild wait until the walk is over,
     // as rebuilding changes the body's lists.
+    if (Volume3D* v = b->lone) {
+      if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
+      continue;
+    }
     for (Volume3D* v : b->solids) {
       if (!SyncVolumeInPlace(*v)) refreshing_.push_back(v);
     }
@@ -617,15 +662,15 @@ void BulletScene::Step(float step) {
   for (Volume3D* v : refreshing_) Refresh(*v);
   refreshing_.clear();
   // The volumes no body carries (one refreshed above may have joined them: it finds no change).
-  for (size_t i = 0; i < volumes_.size(); ++i) {
-    if (i + kPrefetchStage < volumes_.size()) PrefetchRecord(volumes_[i + kPrefetchStage]);
-    if (!volumes_[i]->owner) SyncVolume(*volumes_[i]);
-  }
   // Static triggers stay among the moving boxes, as an awake zone does: left asleep they fill
   // the broadphase's second tree, which every moving body's box update searches as well.
-  for (Volume3D* v : Triggers()) {
-    if (!v->owner && v->object && v->object->getBroadphaseHandle()) {
-      world_->updateSingleAabb(v->object.get());
+  const std::vector<Volume3D*>& unowned = Unowned();
+  for (size_t i = 0; i < unowned.size(); ++i) {
+    if (i + kPrefetchStage < unowned.size()) PrefetchRecord(unowned[i + kPrefetchStage]);
+    Volume3D& v = *unowned[i];
+    SyncVolume(v);
+    if (v.trigger && !v.owner && v.object && v.object->getBroadphaseHandle()) {
+      world_->updateSingleAabb(v.object.get());
     }
   }
   world_->stepSimulation(step, 0);

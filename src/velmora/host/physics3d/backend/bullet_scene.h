@@ -15,19 +15,26 @@
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
 
+namespace Velmora {
+class World;
+}
+
 namespace Velmora::detail {
 
 struct Body3D;
 struct Volume3D;
 
-// What a Bullet object stands for: a body, or a volume's own object. The object's user pointer is
-// the record, its user index says which kind.
+// What a Bullet object stands for: a body, a volume's own object, or a body that is one volume.
+// The object's user pointer is the record (for the last, the volume's), its user index says which
+// kind: a query then reads one record for the usual body of one centred volume.
 struct ObjectTag {
   Body3D* body = nullptr;
-  Volume3D* volume = nullptr;
+  Volume3D* volume = nullptr;  // the one volume the object stands for, when it is one
+  bool compound = false;       // a body whose volumes are children of a compound shape
 };
 constexpr int kBodyObject = 1;
 constexpr int kVolumeObject = 2;
+constexpr int kSoloBodyObject = 3;
 
 // The pose last written to or read from an entity; a different one means a component moved it.
 struct Pose3D {
@@ -54,12 +61,15 @@ struct alignas(64) Body3D {
   bool settingsDirty : 1 = false;
   bool inWorld : 1 = false;
   bool doomed : 1 = false;
-  std::vector<Volume3D*> solids;  // compound child i is solids[i]
+  // The one volume it carries, when that is all it carries (one solid, no trigger): the usual
+  // body, whose check then reads neither list.
+  Volume3D* lone = nullptr;
   // Line 2.
   PoolPtr<btRigidBody> body;  // in the scene's body pool, so the solver's loops read them close
   Pose3D pose;
   std::vector<Volume3D*> triggers;
   // The rest.
+  std::vector<Volume3D*> solids;              // compound child i is solids[i]
   std::unique_ptr<btCompoundShape> compound;  // when it carries several solids or one off-centre
   size_t index = 0;
 };
@@ -84,14 +94,14 @@ struct alignas(64) Volume3D {
   uint64_t synced = 0;
   Vector3 offset{0, 0, 0};
   float friction = 0.5f;
-  int layer = 0;
   uint32_t id = 0;
+  int8_t layer = 0;
   bool trigger = false;
   bool doomed = false;
   // Carried by the body on its own entity: measured in that entity's frame, so the body moving
   // it leaves the geometry as it was.
   bool onBodyEntity = false;
-  Body3D* owner = nullptr;
+  Body3D* owner = nullptr;  // with the above on the first line, all a contact query reads
   Geometry3D geometry;
   std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
   btCollisionShape* shape = nullptr;  // shared (a primitive) or in ownShape (hulls and meshes)
@@ -103,7 +113,7 @@ struct alignas(64) Volume3D {
 
 class BulletScene final : public btOverlapFilterCallback {
  public:
-  BulletScene();
+  explicit BulletScene(const World& world);
   ~BulletScene() override;
 
   void AddBody(Rigidbody3D& component);
@@ -139,6 +149,7 @@ class BulletScene final : public btOverlapFilterCallback {
   void AttachVolume(Volume3D& v);
   void DetachVolume(Volume3D& v);
   void RebuildBody(Body3D& b);
+  static void NoteCarried(Body3D& b);
   void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
@@ -152,6 +163,8 @@ class BulletScene final : public btOverlapFilterCallback {
   void RemoveObject(Volume3D& v);
   void DropDestroyed();
   const std::vector<Volume3D*>& Triggers();
+  const std::vector<Volume3D*>& Unowned();
+  void RemakeVolumeLists();
   std::unique_ptr<Volume3D> NewVolumeRecord();
   std::unique_ptr<Body3D> NewBodyRecord();
   void KeepBodyRecord(Body3D& b);
@@ -202,10 +215,11 @@ class BulletScene final : public btOverlapFilterCallback {
   std::vector<Volume3D*> carried_;                    // RemoveBody's list of the volumes it lets go
   std::vector<Volume3D*> refreshing_;  // volumes a step found changed, rebuilt after the body pass
   std::vector<btCollisionObject*> candidates_;
-  // The trigger volumes, in the order of volumes_ (so hooks keep their order); remade when a
-  // volume comes, goes or changes kind.
+  // The trigger volumes and the volumes no body carries, each in the order of volumes_ (so hooks
+  // keep their order); remade when a volume comes, goes, changes kind or owner.
   std::vector<Volume3D*> triggerList_;
-  bool triggerListDirty_ = true;
+  std::vector<Volume3D*> unownedList_;
+  bool volumeListsDirty_ = true;
   std::vector<Collider3D*> doomedVolumes_;
   std::vector<Rigidbody3D*> doomedBodies_;
   uint32_t nextId_ = 1;
