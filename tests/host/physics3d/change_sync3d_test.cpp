@@ -5,6 +5,8 @@
 // a ray cast after the next step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/physics3d/physics3d_world.h"
 #include "velmora/host/physics3d/rigidbody3d.h"
@@ -109,6 +111,24 @@ TEST_F(ChangeSync3DTest, ResizedOrOffsetCollidersTakeEffectAtTheNextStep) {
   Step();
   EXPECT_NEAR(HitX(body.GetTransform().Position().y, 5), 1.f, 1e-2f);
   EXPECT_NEAR(HitX(), -3.f, 1e-3f);
+}
+
+TEST_F(ChangeSync3DTest, ACapsuleTurnedOrLengthenedTakesEffectAtTheNextStep) {
+  // Each of its shape fields on its own: the length and the axis come after the radius.
+  Entity& post = t.Make("Post");
+  auto& capsule = post.AddComponent<CapsuleCollider3D>();  // radius 0.5, 2 long, upright
+  Step();
+  EXPECT_NEAR(HitX(), -0.5f, 1e-3f);
+  capsule._Direction = Axis3D::X;
+  Step();
+  EXPECT_NEAR(HitX(), -1.f, 1e-3f);
+  capsule._Height = 4;
+  Step();
+  EXPECT_NEAR(HitX(), -2.f, 1e-3f);
+  capsule._Radius = 1;
+  Step();
+  EXPECT_NEAR(HitX(), -2.f, 1e-3f);  // the ends stay where the length puts them
+  EXPECT_NEAR(HitX(0.9f), -2.f + 1 - std::sqrt(1 - 0.81f), 1e-2f);
 }
 
 TEST_F(ChangeSync3DTest, ANewParentOrABodyMovedWhileOffIsSeenWhereItIsNow) {

@@ -109,39 +109,42 @@ void ContactTracker::EraseAt(uint32_t position) {
 }
 
 void ContactTracker::Touch(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger) {
+  if (Continue(a, b, trigger)) return;
   Entity* ea = &entityA;
   Entity* eb = &entityB;
   if (a > b) {
     std::swap(a, b);
     std::swap(ea, eb);
   }
-  const uint64_t key = KeyOf(a, b);
-  const uint32_t at = Find(key);
-  if (at == kEmpty) {
-    // New contact: tracked only when one side listens for it.
-    if (!Listens(*ea, trigger) && !Listens(*eb, trigger)) return;
-    if ((pairs_.size() + 1) * 2 > slots_.size()) Grow();
-    Pair p;
-    p.key = key;
-    p.a = Handle<Entity>(*ea);
-    p.b = Handle<Entity>(*eb);
-    p.trigger = trigger;
-    p.fresh = true;
-    p.seen = step_;
-    pairs_.push_back(p);
-    Insert(key, static_cast<uint32_t>(pairs_.size() - 1));
-    Both(entered_, EnterHook(trigger), p);
-    return;
-  }
-  Pair& p = pairs_[at];
-  if (p.seen == step_) return;
+  // New contact: tracked only when one side listens for it.
+  if (!Listens(*ea, trigger) && !Listens(*eb, trigger)) return;
+  if ((pairs_.size() + 1) * 2 > slots_.size()) Grow();
+  Pair p;
+  p.key = KeyOf(a, b);
+  p.a = Handle<Entity>(*ea);
+  p.b = Handle<Entity>(*eb);
+  p.trigger = trigger;
+  p.fresh = true;
   p.seen = step_;
-  if (p.trigger == trigger) return;
+  pairs_.push_back(p);
+  Insert(p.key, static_cast<uint32_t>(pairs_.size() - 1));
+  Both(entered_, EnterHook(trigger), p);
+}
+
+bool ContactTracker::Continue(uint32_t a, uint32_t b, bool trigger) {
+  if (a > b) std::swap(a, b);
+  const uint32_t at = Find(KeyOf(a, b));
+  if (at == kEmpty) return false;
+  Pair& p = pairs_[at];
+  if (p.seen == step_) return true;
+  p.seen = step_;
+  if (p.trigger == trigger) return true;
   // Switched between trigger and solid: the old kind ends, the new one begins.
   Both(changed_, ExitHook(p.trigger), p);
   p.trigger = trigger;
   p.fresh = true;
   Both(entered_, EnterHook(trigger), p);
+  return true;
 }
 
 void ContactTracker::Deliver() {

@@ -29,6 +29,9 @@ class ContactTracker {
 
   // After a step: volumes `a` and `b` (ids unique within the world) touch. Repeats are ignored.
   void Touch(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger);
+  // Touch for a pair already tracked, which needs no entities: false when it is not tracked (then
+  // call Touch).
+  bool Continue(uint32_t a, uint32_t b, bool trigger);
   // Ends the step: the exits queued by removed volumes, then the exits, enters and stays it found.
   void Deliver();
   // The volume left the simulation; its pairs end. Its partners hear their exits at the next

@@ -8,7 +8,9 @@
 // A volume that is disabled, switched off with its entity, or destroyed leaves the simulation at
 // once. The volumes it touched hear their exit at the next physics step (a destroyed one's at its
 // teardown, as its entity is gone by then); it hears none itself, being off.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "velmora/host/math/types.h"
@@ -63,6 +65,10 @@ class Collider3D : public Component {
 
  private:
   friend class detail::BulletScene;
+  // The fields its shape is made from, as they lie in the subclass (12 bytes at most): a step
+  // compares them with the last ones instead of building the shape through the virtual table.
+  virtual std::span<const std::byte> ShapeBytes() const = 0;
+
   detail::Volume3D* volume_ = nullptr;  // set while in the simulation
   uint32_t lastId_ = 0;
 };
@@ -72,6 +78,11 @@ class BoxCollider3D : public Collider3D {
   Vector3 _Size{1, 1, 1};
   VolumeShape3D Shape() const override { return {VolumeShape3D::Kind::Box, _Size}; }
   static void Describe(TypeBuilder<BoxCollider3D>& t);
+
+ private:
+  std::span<const std::byte> ShapeBytes() const override {
+    return {reinterpret_cast<const std::byte*>(&_Size), sizeof(_Size)};
+  }
 };
 
 class SphereCollider3D : public Collider3D {
@@ -79,6 +90,11 @@ class SphereCollider3D : public Collider3D {
   float _Radius = 0.5f;
   VolumeShape3D Shape() const override { return {VolumeShape3D::Kind::Sphere, {0, 0, 0}, _Radius}; }
   static void Describe(TypeBuilder<SphereCollider3D>& t);
+
+ private:
+  std::span<const std::byte> ShapeBytes() const override {
+    return {reinterpret_cast<const std::byte*>(&_Radius), sizeof(_Radius)};
+  }
 };
 
 // A cylinder with hemispherical ends; `_Height` runs from end to end along `_Direction`.
@@ -91,6 +107,14 @@ class CapsuleCollider3D : public Collider3D {
     return {VolumeShape3D::Kind::Capsule, {0, 0, 0}, _Radius, _Height, _Direction};
   }
   static void Describe(TypeBuilder<CapsuleCollider3D>& t);
+
+ private:
+  // The three lie together, in this order.
+  std::span<const std::byte> ShapeBytes() const override {
+    const auto* first = reinterpret_cast<const std::byte*>(&_Radius);
+    const auto* end = reinterpret_cast<const std::byte*>(&_Direction) + sizeof(_Direction);
+    return {first, static_cast<size_t>(end - first)};
+  }
 };
 
 // Triangles as index triples into the vertex list, in the entity's space; either winding. Static
@@ -113,6 +137,11 @@ class MeshCollider3D : public Collider3D {
   static void Describe(TypeBuilder<MeshCollider3D>& t);
 
  private:
+  // The arrays change only through SetMesh, which counts a version.
+  std::span<const std::byte> ShapeBytes() const override {
+    return {reinterpret_cast<const std::byte*>(&version_), sizeof(version_)};
+  }
+
   uint32_t version_ = 0;
 };
 

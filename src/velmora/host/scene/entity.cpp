@@ -10,7 +10,7 @@ namespace Velmora {
 void Entity::Describe(TypeBuilder<Entity>& t) { t.Operation("SetActive", &Entity::SetActive); }
 
 Entity::Entity(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : transform_(*this, world), world_(world), name_(std::move(name)) {}
 
 Entity::~Entity() = default;
 

@@ -103,16 +103,20 @@ class Entity final : public Object {
   // A component left the list: the hook mask is taken again from those that stay.
   void NoteComponentsChanged();
 
-  World& world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // First, after the object's own fields: what a check for changes reads (layer, flags, parent and
+  // the transform's stamps) in the first 64 bytes, then the local pose. Physics looks at every
+  // body's entity each step.
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-  Scene* scene_ = nullptr;  // set on roots; children follow their root
   Entity* parent_ = nullptr;
   Transform transform_;
+  // The rest.
+  World& world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  Scene* scene_ = nullptr;  // set on roots; children follow their root
   std::vector<std::unique_ptr<Entity>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t hookMask_ = 0;

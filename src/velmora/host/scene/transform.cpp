@@ -10,7 +10,7 @@
 
 namespace Velmora {
 
-Transform::Transform(Entity& owner) : owner_(owner), clock_(&owner.GetWorld().transformClock_) {
+Transform::Transform(Entity& owner, World& world) : owner_(owner), clock_(&world.transformClock_) {
   MarkChanged();
 }
 

@@ -10,12 +10,13 @@
 namespace Velmora {
 
 class Entity;
+class World;
 
 enum class Space { World, Self };
 
 class Transform {
  public:
-  explicit Transform(Entity& owner);
+  Transform(Entity& owner, World& world);
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
@@ -85,11 +86,11 @@ class Transform {
   // Position or rotation only.
   void MarkMoved() { stamp_ = ++*clock_; }
 
-  Entity& owner_;
-  uint64_t* clock_;  // the world's
   // First: a check for changes reads them with the entity's parent.
   uint64_t stamp_ = 0;
   uint64_t scaleStamp_ = 0;
+  Entity& owner_;
+  uint64_t* clock_;  // the world's
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};

@@ -33,6 +33,12 @@ ObjectTag TagOf(const btCollisionObject* o) {
   }
 }
 
+// A volume's own object, or a body that is one volume: the object carries the volume's tags.
+bool IsOneVolume(const btCollisionObject* o) {
+  const int kind = o->getUserIndex();
+  return (kind == kVolumeObject || kind == kSoloBodyObject) && o->getUserPointer();
+}
+
 // Every object whose box overlaps the query box.
 class BoxCollector final : public btBroadphaseAabbCallback {
  public:
@@ -92,33 +98,45 @@ void BulletScene::CollectTriggers() {
     BoxCollector collect(candidates_);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
     Entity& te = *t.entity;
+    const btCollisionObject* ownBody = t.owner ? t.owner->body.get() : nullptr;
     const btCollisionObjectWrapper tw(nullptr, object->getCollisionShape(), object,
                                       object->getWorldTransform(), -1, -1);
-    auto touch = [&](Volume3D* v) {
-      if (!v || !layers_.Collide(t.layer, v->layer)) return;
-      tracker_.Touch(t.id, te, v->id, *v->entity, true);
+    auto touch = [&](uint32_t id, const btCollisionObject* other, int child) {
+      if (tracker_.Continue(t.id, id, true)) return;
+      Volume3D* v = Resolve(other, child);
+      if (v) tracker_.Touch(t.id, te, v->id, *v->entity, true);
     };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
-      const ObjectTag tag = TagOf(other);
-      if (Volume3D* v = tag.volume) {
+      if (IsOneVolume(other)) {
+        // Read from the object: a pair already known touches the volume's record not at all.
+        const auto id = static_cast<uint32_t>(other->getUserIndex2());
+        const int tags = other->getUserIndex3();
         // Two triggers: the one with the lower id tests the pair.
-        if (v->trigger && v->id < t.id) continue;
-        if (!t.owner && !v->owner) continue;  // two static volumes never meet
-        if (t.owner && t.owner == v->owner) continue;
+        if ((tags & kTriggerTag) && id < t.id) continue;
+        const bool owned = (tags & kOwnedTag) != 0;
+        if (!t.owner && !owned) continue;  // two static volumes never meet
+        if (t.owner && owned &&
+            (other == ownBody || TagOf(other).volume->owner == t.owner)) {
+          continue;  // volumes of one body
+        }
+        if (!layers_.Collide(t.layer, tags & 0xff)) continue;
         const btCollisionObjectWrapper ow(nullptr, other->getCollisionShape(), other,
                                           other->getWorldTransform(), -1, -1);
-        if (ShapesTouch(tw, ow)) touch(v);
+        if (ShapesTouch(tw, ow)) touch(id, other, -1);
         continue;
       }
       // A body of several volumes (one with none has no shape to touch): each child on its own,
       // so the child that touches is known.
+      const ObjectTag tag = TagOf(other);
       if (!tag.compound || tag.body == t.owner) continue;
       const btCompoundShape& compound = *tag.body->compound;
       for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const Volume3D* v = Resolve(other, i);
+        if (!v || !layers_.Collide(t.layer, v->layer)) continue;
         const btTransform at = other->getWorldTransform() * compound.getChildTransform(i);
         const btCollisionObjectWrapper ow(nullptr, compound.getChildShape(i), other, at, -1, i);
-        if (ShapesTouch(tw, ow)) touch(Resolve(other, i));
+        if (ShapesTouch(tw, ow)) touch(v->id, other, i);
       }
     }
   }
@@ -132,17 +150,20 @@ void BulletScene::CollectCollisions() {
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    const ObjectTag t0 = TagOf(o0);
-    const ObjectTag t1 = TagOf(o1);
-    if (!t0.compound && !t1.compound) {
-      // One volume on each side: the pair once, whatever the number of points.
-      Volume3D* a = Resolve(o0, -1);
-      Volume3D* b = Resolve(o1, -1);
-      if (a && b && a != b) {
-        tracker_.Touch(a->id, *a->entity, b->id, *b->entity, false);
-      }
+    if (IsOneVolume(o0) && IsOneVolume(o1)) {
+      // One volume on each side: the pair once, whatever the number of points, and for a pair
+      // already known from the objects alone.
+      const auto a = static_cast<uint32_t>(o0->getUserIndex2());
+      const auto b = static_cast<uint32_t>(o1->getUserIndex2());
+      if (a == b || tracker_.Continue(a, b, false)) continue;
+      Volume3D* va = TagOf(o0).volume;
+      Volume3D* vb = TagOf(o1).volume;
+      tracker_.Touch(a, *va->entity, b, *vb->entity, false);
       continue;
     }
+    const ObjectTag t0 = TagOf(o0);
+    const ObjectTag t1 = TagOf(o1);
+    if (!t0.compound && !t1.compound) continue;  // a body with no volume on one side
     // A compound body: each point names the child volume it touches.
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);

@@ -1,6 +1,7 @@
 #include "velmora/host/physics3d/backend/bullet_scene.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <algorithm>
 
@@ -39,14 +40,17 @@ void PrefetchRecord(const void* record) {
   PrefetchLine(static_cast<const char*>(record) + 64);
 }
 
-// What a check for changes reads of an entity: its layer and parent just before its transform, the
-// transform's stamps and local pose after it; every line of that span, wherever the lines fall.
+// What a check for changes reads of an entity: its first 64 bytes (layer, parent, transform stamps),
+// wherever the lines fall.
 void PrefetchPlacement(const Entity& e) {
-  const char* t = reinterpret_cast<const char*>(&e.GetTransform());
-  const char* first = t - 24;
-  const char* last = t + sizeof(Transform) - 1;
-  for (const char* p = first; p < last; p += 56) PrefetchLine(p);
-  PrefetchLine(last);
+  PrefetchLine(&e);
+  PrefetchLine(reinterpret_cast<const char*>(&e) + 63);
+}
+
+// Writing a pose back also writes the local pose after them.
+void PrefetchPose(const Entity& e) {
+  PrefetchPlacement(e);
+  PrefetchLine(reinterpret_cast<const char*>(&e.GetTransform()) + sizeof(Transform) - 1);
 }
 
 // The component's first line too: its shape is read through its virtual table.
@@ -94,10 +98,11 @@ void PrefetchBodySync(const RecordList<Body3D>& bodies, size_t i) {
 // For writing poses back: the record, then the body and the entity's transform.
 void PrefetchBodyWriteBack(const RecordList<Body3D>& bodies, size_t i) {
   const size_t n = bodies.size();
-  if (i + 2 * kPrefetchStage < n) PrefetchRecord(bodies[i + 2 * kPrefetchStage]);
-  if (i + kPrefetchStage < n) {
-    const Body3D& b = *bodies[i + kPrefetchStage];
-    PrefetchPlacement(*b.entity);
+  constexpr size_t kAhead = 2 * kPrefetchStage;
+  if (i + 2 * kAhead < n) PrefetchRecord(bodies[i + 2 * kAhead]);
+  if (i + kAhead < n) {
+    const Body3D& b = *bodies[i + kAhead];
+    PrefetchPose(*b.entity);
   }
 }
 
@@ -280,6 +285,7 @@ void BulletScene::RebuildBody(Body3D& b) {
   } else {
     body.setUserPointer(b.solids[0]);
     body.setUserIndex(kSoloBodyObject);
+    TagObject(body, *b.solids[0]);
   }
   float friction = 0.5f;
   for (size_t i = 0; i < b.solids.size(); ++i) {
@@ -290,6 +296,22 @@ void BulletScene::RebuildBody(Body3D& b) {
   ApplySettings(b);
   world_->addRigidBody(&body, LayerGroup(b.layer), LayerMask(b.layer));
   b.inWorld = true;
+}
+
+void BulletScene::NoteShape(Volume3D& v) {
+  const std::span<const std::byte> bytes = v.component->ShapeBytes();
+  if (bytes.size() > v.shapeCopy.size()) {
+    throw Fault("a collider's shape fields take more than 12 bytes");
+  }
+  v.shapeBytes = bytes.data();
+  v.shapeSize = static_cast<uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), v.shapeCopy.begin());
+}
+
+void BulletScene::TagObject(btCollisionObject& o, const Volume3D& v) {
+  o.setUserIndex2(static_cast<int>(v.id));
+  o.setUserIndex3(static_cast<uint8_t>(v.layer) | (v.trigger ? kTriggerTag : 0) |
+                  (v.owner ? kOwnedTag : 0));
 }
 
 void BulletScene::NoteCarried(Body3D& b) {
@@ -420,6 +442,7 @@ void BulletScene::AddVolume(Collider3D& c) {
   v.trigger = c._IsTrigger;
   v.friction = c._Friction;
   v.layer = static_cast<int8_t>(c.GetEntity().Layer());
+  v.id = nextId_++;  // before it is attached: its Bullet object carries it
   volumes_.Add(std::move(record));
   try {
     AttachVolume(v);
@@ -427,7 +450,6 @@ void BulletScene::AddVolume(Collider3D& c) {
     KeepVolumeRecord(v);
     throw;
   }
-  v.id = nextId_++;
   c.lastId_ = v.id;
   c.volume_ = &v;
 }
@@ -462,6 +484,7 @@ void BulletScene::AttachVolume(Volume3D& v) {
   v.onBodyEntity = v.owner && v.owner->entity == &e;
   v.synced = e.GetTransform().ChangeClock();
   v.offset = v.component->_Offset;
+  NoteShape(v);
   v.geometry = MeasureGeometry(v);
   BuildShape(v);
   if (v.owner && !v.trigger) {
@@ -517,6 +540,7 @@ void BulletScene::AddObject(Volume3D& v) {
     o.setWorldTransform(ToBullet(v.pose) * LocalTransform(v.geometry));
   }
   // Triggers pair with nothing in the broadphase; they are tested after each step.
+  TagObject(o, v);
   world_->addCollisionObject(&o, v.trigger ? 0 : LayerGroup(v.layer),
                              v.trigger ? 0 : LayerMask(v.layer));
   o.setActivationState(ISLAND_SLEEPING);
@@ -546,8 +570,8 @@ bool BulletScene::Unchanged(const Volume3D& v) {
   const Transform& t = e.GetTransform();
   // A new parent stamps both kinds, so the stamps cover it too.
   if ((v.onBodyEntity ? t.HierarchyScaleStamp() : t.HierarchyStamp()) > v.synced) return false;
-  return e.Layer() == v.layer && c._IsTrigger == v.trigger &&
-         c._Friction == v.friction && c._Offset == v.offset && c.Shape() == v.geometry.form;
+  return e.Layer() == v.layer && c._IsTrigger == v.trigger && c._Friction == v.friction &&
+         c._Offset == v.offset && std::memcmp(v.shapeBytes, v.shapeCopy.data(), v.shapeSize) == 0;
 }
 
 bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
@@ -556,6 +580,7 @@ bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
   const Entity& e = *v.entity;
   v.synced = e.GetTransform().ChangeClock();
   v.offset = c._Offset;
+  NoteShape(v);
   const Geometry3D g = MeasureGeometry(v);
   if (e.Parent() != v.parent || c._IsTrigger != v.trigger || c._Friction != v.friction ||
       !g.Near(v.geometry)) {
@@ -569,6 +594,8 @@ bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
     if (v.object) {
       RemoveObject(v);
       AddObject(v);
+    } else if (v.owner && v.owner->body->getUserPointer() == &v) {
+      TagObject(*v.owner->body, v);  // the body stands for it alone
     }
   }
   if (v.object && !v.owner) {

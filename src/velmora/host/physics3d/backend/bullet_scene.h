@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ObjectTag {
 constexpr int kBodyObject = 1;
 constexpr int kVolumeObject = 2;
 constexpr int kSoloBodyObject = 3;
+// For the last two, what a query needs of the volume lies on the object itself, so a pair already
+// known reads no record: user index 2 is the volume's id, user index 3 its layer and these bits.
+constexpr int kTriggerTag = 1 << 8;
+constexpr int kOwnedTag = 1 << 9;
 
 // The pose last written to or read from an entity; a different one means a component moved it.
 struct Pose3D {
@@ -84,24 +89,30 @@ struct Geometry3D {
   bool Centered() const;
 };
 
-// Grouped by use as Body3D: the check for changes reads the first two lines.
+// Grouped by use as Body3D: the check for changes reads the first line only.
 struct alignas(64) Volume3D {
+  // Line 1.
   Collider3D* component = nullptr;
-  Entity* entity = nullptr;        // the component's, kept at hand
-  const Entity* parent = nullptr;  // the entity's parent when the owner was looked up
-  // What the geometry was last measured from: the offset, and the transform change clock then.
-  // While neither they nor the shape changed, measuring again gives the same geometry and pose.
+  Entity* entity = nullptr;  // the component's, kept at hand
+  // What the geometry was last measured from: the offset, the shape's fields and the transform
+  // change clock then. While none of them changed, measuring again gives the same geometry and
+  // pose.
   uint64_t synced = 0;
+  const std::byte* shapeBytes = nullptr;  // in the component
   Vector3 offset{0, 0, 0};
   float friction = 0.5f;
-  uint32_t id = 0;
+  std::array<std::byte, 12> shapeCopy{};
   int8_t layer = 0;
+  uint8_t shapeSize = 0;
   bool trigger = false;
-  bool doomed = false;
   // Carried by the body on its own entity: measured in that entity's frame, so the body moving
   // it leaves the geometry as it was.
   bool onBodyEntity = false;
-  Body3D* owner = nullptr;  // with the above on the first line, all a contact query reads
+  // The rest.
+  Body3D* owner = nullptr;
+  const Entity* parent = nullptr;  // the entity's parent when the owner was looked up
+  uint32_t id = 0;
+  bool doomed = false;
   Geometry3D geometry;
   std::unique_ptr<btCollisionObject> object;  // static solids and every trigger have their own
   btCollisionShape* shape = nullptr;  // shared (a primitive) or in ownShape (hulls and meshes)
@@ -150,6 +161,9 @@ class BulletScene final : public btOverlapFilterCallback {
   void DetachVolume(Volume3D& v);
   void RebuildBody(Body3D& b);
   static void NoteCarried(Body3D& b);
+  static void NoteShape(Volume3D& v);
+  // Writes what a query needs of the volume on the object standing for it.
+  static void TagObject(btCollisionObject& o, const Volume3D& v);
   void ApplySettings(Body3D& b);
   void SyncBody(Body3D& b);
   void SyncVolume(Volume3D& v);
