@@ -3,12 +3,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
+namespace {
+
+// How far from 1 a squared length may be for a rotation to count as unit length (a few float
+// roundings).
+constexpr float kUnitTolerance = 4e-7f;
+
+}  // namespace
 
 Transform::Transform(Entity& owner, World& world) : owner_(owner), clock_(&world.transformClock_) {
   MarkChanged();
@@ -77,14 +85,17 @@ void Transform::SetRotation(Quaternion world) {
   MarkMoved();
 }
 
-void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   const Transform* parent = ParentTransform();
   if (parent) {
     localPosition_ = parent->InverseTransformPoint(position);
     localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
   } else {
     localPosition_ = position;
-    localRotation_ = glm::normalize(rotation);
+    // Physics hands back rotations of unit length to within rounding: normalising those again
+    // would only move their last bit, at a square root and a division for every body and step.
+    const float length2 = glm::dot(rotation, rotation);
+    localRotation_ = std::abs(length2 - 1.f) <= kUnitTolerance ? rotation : glm::normalize(rotation);
   }
   MarkMoved();
 }

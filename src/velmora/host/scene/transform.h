@@ -38,8 +38,9 @@ class Transform {
   void SetPosition(Vector3 world);
   Quaternion Rotation() const;
   void SetRotation(Quaternion world);
-  // Both at once, as one change (what physics writes back each step).
-  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+  // Both at once, as one change (what physics writes back each step). By reference: a quaternion
+  // passed in two registers was put back together through memory, which stalled every call.
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   Vector3 EulerAngles() const;
   void SetEulerAngles(Vector3 degrees);
   // World scale, ignoring any skew from rotated non-uniform parents.

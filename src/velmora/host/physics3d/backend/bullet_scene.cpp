@@ -116,6 +116,35 @@ btTransform ToBullet(const Pose3D& p) {
 Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
+Quaternion RotationOf(const btMatrix3x3& m) {
+  const float xx = m[0].x(), yy = m[1].y(), zz = m[2].z();
+  const float trace = xx + yy + zz;
+  if (trace > 0.f) {
+    float s = std::sqrt(trace + 1.f);
+    const float w = s * 0.5f;
+    s = 0.5f / s;
+    return {w, (m[2].y() - m[1].z()) * s, (m[0].z() - m[2].x()) * s, (m[1].x() - m[0].y()) * s};
+  }
+  // The largest diagonal entry leads, as in getRotation.
+  const int i = xx < yy ? (yy < zz ? 2 : 1) : (xx < zz ? 2 : 0);
+  if (i == 0) {
+    float s = std::sqrt(xx - yy - zz + 1.f);
+    const float x = s * 0.5f;
+    s = 0.5f / s;
+    return {(m[2].y() - m[1].z()) * s, x, (m[1].x() + m[0].y()) * s, (m[2].x() + m[0].z()) * s};
+  }
+  if (i == 1) {
+    float s = std::sqrt(yy - zz - xx + 1.f);
+    const float y = s * 0.5f;
+    s = 0.5f / s;
+    return {(m[0].z() - m[2].x()) * s, (m[0].y() + m[1].x()) * s, y, (m[2].y() + m[1].z()) * s};
+  }
+  float s = std::sqrt(zz - xx - yy + 1.f);
+  const float z = s * 0.5f;
+  s = 0.5f / s;
+  return {(m[1].x() - m[0].y()) * s, (m[0].z() + m[2].x()) * s, (m[1].z() + m[2].y()) * s, z};
+}
+
 BulletScene::BulletScene(const World& world)
     : config_((InstallBulletMemory(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<PooledDispatcher>(config_.get())),
@@ -393,7 +422,7 @@ void BulletScene::WriteBack(Body3D& b) {
   if (body.isKinematicObject() || !body.isActive()) return;
   const btTransform& tr = body.getWorldTransform();
   const Vector3 position = FromBullet(tr.getOrigin());
-  const Quaternion rotation = FromBullet(tr.getRotation());
+  const Quaternion rotation = RotationOf(tr.getBasis());
   if (position == b.pose.position && rotation == b.pose.rotation) return;
   Transform& t = b.entity->GetTransform();
   t.SetPositionAndRotation(position, rotation);

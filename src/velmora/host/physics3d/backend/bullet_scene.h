@@ -245,5 +245,9 @@ btQuaternion ToBullet(Quaternion q);
 btTransform ToBullet(const Pose3D& pose);
 Vector3 FromBullet(const btVector3& v);
 Quaternion FromBullet(const btQuaternion& q);
+// The basis as a quaternion, worked out as btMatrix3x3::getRotation does (the same operations in
+// the same order, so the same bits) but handed back in registers: getRotation writes its result
+// to memory in four pieces, and reading it back whole stalled every body's write-back.
+Quaternion RotationOf(const btMatrix3x3& m);
 
 }  // namespace Velmora::detail
