@@ -726,7 +726,11 @@ void BulletScene::Step(float step) {
     Volume3D& v = *unowned[i];
     SyncVolume(v);
     if (v.trigger && !v.owner && v.object && v.object->getBroadphaseHandle()) {
-      world_->updateSingleAabb(v.object.get());
+      // Its box as it stands (a move above has set it already), given again only to keep it
+      // among the moving boxes: nothing to measure.
+      btBroadphaseProxy* proxy = v.object->getBroadphaseHandle();
+      const btVector3 low = proxy->m_aabbMin, high = proxy->m_aabbMax;
+      broadphase_->setAabb(proxy, low, high, dispatcher_.get());
     }
   }
   world_->stepSimulation(step, 0);
