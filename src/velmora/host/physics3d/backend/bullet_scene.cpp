@@ -35,17 +35,24 @@ constexpr size_t kPrefetchStage = 4;
 
 void PrefetchLine(const void* p) { __builtin_prefetch(p); }
 
-void PrefetchRecord(const void* record) {
-  PrefetchLine(record);
-  PrefetchLine(static_cast<const char*>(record) + 64);
+// Only the lines a walk reads: the machine keeps few misses in flight, and a line asked for in
+// vain takes the place of one that was needed.
+void PrefetchSpan(const void* first, size_t bytes) {
+  PrefetchLine(first);
+  PrefetchLine(static_cast<const char*>(first) + bytes - 1);
 }
+
+template <class T, class U>
+void PrefetchFields(const T* first, const U* last) {
+  PrefetchSpan(first, reinterpret_cast<const char*>(last + 1) - reinterpret_cast<const char*>(first));
+}
+
+// Both lines of a record (writing back reads the second).
+void PrefetchRecord(const void* record) { PrefetchSpan(record, 128); }
 
 // What a check for changes reads of an entity: its first 64 bytes (layer, parent, transform stamps),
 // wherever the lines fall.
-void PrefetchPlacement(const Entity& e) {
-  PrefetchLine(&e);
-  PrefetchLine(reinterpret_cast<const char*>(&e) + 63);
-}
+void PrefetchPlacement(const Entity& e) { PrefetchSpan(&e, 64); }
 
 // Writing a pose back also writes the local pose after them.
 void PrefetchPose(const Entity& e) {
@@ -53,25 +60,27 @@ void PrefetchPose(const Entity& e) {
   PrefetchLine(reinterpret_cast<const char*>(&e.GetTransform()) + sizeof(Transform) - 1);
 }
 
-// The component's first line too: its shape is read through its virtual table.
-void PrefetchVolumeLinks(const Volume3D& v) {
-  PrefetchLine(v.component);
-  PrefetchLine(&v.component->_IsTrigger);
-  PrefetchLine(reinterpret_cast<const char*>(&v.component->_IsTrigger) + 40);
-  PrefetchPlacement(*v.entity);
+// A volume's check reads its component's fields and shape fields, and its entity unless that is
+// the body's, asked for already.
+void PrefetchVolumeLinks(const Volume3D& v, const Entity* asked) {
+  PrefetchFields(&v.component->_IsTrigger, &v.component->_Friction);
+  PrefetchSpan(v.shapeBytes, v.shapeSize);
+  if (v.entity != asked) PrefetchPlacement(*v.entity);
 }
 
 // Stage by stage for the body `ahead` places on: the record, then the component, entity and volume
-// list it points to, then the volume records, then their components and entities.
+// list it points to, then the volume records, then their components and entities. The check
+// reads the first line of each record.
 void PrefetchBodySync(const RecordList<Body3D>& bodies, size_t i) {
   const size_t n = bodies.size();
-  if (i + 4 * kPrefetchStage < n) PrefetchRecord(bodies[i + 4 * kPrefetchStage]);
+  if (i + 4 * kPrefetchStage < n) PrefetchLine(bodies[i + 4 * kPrefetchStage]);
   if (i + 3 * kPrefetchStage < n) {
     const Body3D& b = *bodies[i + 3 * kPrefetchStage];
-    PrefetchLine(&b.component->_Mass);
+    // The designer fields and the pending impulse kept after them: 32 bytes.
+    PrefetchSpan(&b.component->_Mass, 32);
     PrefetchPlacement(*b.entity);
     if (b.lone) {
-      PrefetchRecord(b.lone);
+      PrefetchLine(b.lone);
     } else {
       if (!b.solids.empty()) PrefetchLine(b.solids.data());
       if (!b.triggers.empty()) PrefetchLine(b.triggers.data());
@@ -80,17 +89,17 @@ void PrefetchBodySync(const RecordList<Body3D>& bodies, size_t i) {
   if (i + 2 * kPrefetchStage < n) {
     const Body3D& b = *bodies[i + 2 * kPrefetchStage];
     if (!b.lone) {
-      for (const Volume3D* v : b.solids) PrefetchRecord(v);
-      for (const Volume3D* v : b.triggers) PrefetchRecord(v);
+      for (const Volume3D* v : b.solids) PrefetchLine(v);
+      for (const Volume3D* v : b.triggers) PrefetchLine(v);
     }
   }
   if (i + kPrefetchStage < n) {
     const Body3D& b = *bodies[i + kPrefetchStage];
     if (b.lone) {
-      PrefetchVolumeLinks(*b.lone);
+      PrefetchVolumeLinks(*b.lone, b.entity);
     } else {
-      for (const Volume3D* v : b.solids) PrefetchVolumeLinks(*v);
-      for (const Volume3D* v : b.triggers) PrefetchVolumeLinks(*v);
+      for (const Volume3D* v : b.solids) PrefetchVolumeLinks(*v, b.entity);
+      for (const Volume3D* v : b.triggers) PrefetchVolumeLinks(*v, b.entity);
     }
   }
 }
@@ -722,7 +731,7 @@ void BulletScene::Step(float step) {
   // the broadphase's second tree, which every moving body's box update searches as well.
   const std::vector<Volume3D*>& unowned = Unowned();
   for (size_t i = 0; i < unowned.size(); ++i) {
-    if (i + kPrefetchStage < unowned.size()) PrefetchRecord(unowned[i + kPrefetchStage]);
+    if (i + kPrefetchStage < unowned.size()) PrefetchLine(unowned[i + kPrefetchStage]);
     Volume3D& v = *unowned[i];
     SyncVolume(v);
     if (v.trigger && !v.owner && v.object && v.object->getBroadphaseHandle()) {
