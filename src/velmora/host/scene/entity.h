@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, a transform, ordered children and
 // components. Entities are made and destroyed through the World.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,22 @@ class Entity final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t hookMask_ = 0;
 };
+
+uint64_t Transform::HierarchyStamp() const {
+  uint64_t latest = stamp_;
+  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
+    latest = std::max(latest, e->GetTransform().stamp_);
+  }
+  return latest;
+}
+
+uint64_t Transform::HierarchyScaleStamp() const {
+  uint64_t latest = scaleStamp_;
+  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
+    latest = std::max(latest, e->GetTransform().scaleStamp_);
+  }
+  return latest;
+}
 
 template <class T>
 T* Component::GetComponent() const {

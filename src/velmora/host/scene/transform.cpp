@@ -22,22 +22,6 @@ Transform::Transform(Entity& owner, World& world) : owner_(owner), clock_(&world
   MarkChanged();
 }
 
-uint64_t Transform::HierarchyStamp() const {
-  uint64_t latest = stamp_;
-  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
-    latest = std::max(latest, e->GetTransform().stamp_);
-  }
-  return latest;
-}
-
-uint64_t Transform::HierarchyScaleStamp() const {
-  uint64_t latest = scaleStamp_;
-  for (const Entity* e = owner_.Parent(); e; e = e->Parent()) {
-    latest = std::max(latest, e->GetTransform().scaleStamp_);
-  }
-  return latest;
-}
-
 const Transform* Transform::ParentTransform() const {
   const Entity* parent = owner_.Parent();
   return parent ? &parent->GetTransform() : nullptr;

@@ -73,10 +73,11 @@ class Transform {
   // a plain increment (an atomic one stalled physics' write-back of every body each step).
   uint64_t ChangeStamp() const { return stamp_; }
   // The latest stamp of this transform and of its ancestors': what its world placement depends on.
-  uint64_t HierarchyStamp() const;
+  // (Inline, defined after Entity: physics asks it of every body each step.)
+  inline uint64_t HierarchyStamp() const;
   // As those, for changes of scale (and of parent) only: what LossyScale() depends on.
   uint64_t ScaleStamp() const { return scaleStamp_; }
-  uint64_t HierarchyScaleStamp() const;
+  inline uint64_t HierarchyScaleStamp() const;
   uint64_t ChangeClock() const { return *clock_; }
   // Takes new stamps of both kinds with the values as they are (the entity moved to another
   // parent).

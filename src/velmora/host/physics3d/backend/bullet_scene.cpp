@@ -338,8 +338,8 @@ void BulletScene::RebuildBody(Body3D& b) {
 
 void BulletScene::NoteShape(Volume3D& v) {
   const std::span<const std::byte> bytes = v.component->ShapeBytes();
-  if (bytes.size() > v.shapeCopy.size()) {
-    throw Fault("a collider's shape fields take more than 12 bytes");
+  if (bytes.size() > v.shapeCopy.size() || bytes.size() % 4 != 0) {
+    throw Fault("a collider's shape fields must take 4, 8 or 12 bytes");
   }
   v.shapeBytes = bytes.data();
   v.shapeSize = static_cast<uint8_t>(bytes.size());
@@ -600,6 +600,22 @@ void BulletScene::SyncVolume(Volume3D& v) {
   if (!SyncVolumeInPlace(v)) Refresh(v);
 }
 
+namespace {
+
+// The shape fields against their copy, four bytes at a time (each is 4, 8 or 12 bytes long), in
+// line rather than through a call to memcmp.
+bool SameShapeBytes(const Volume3D& v) {
+  for (size_t i = 0; i < v.shapeSize; i += 4) {
+    uint32_t now, then;
+    std::memcpy(&now, v.shapeBytes + i, sizeof(now));
+    std::memcpy(&then, v.shapeCopy.data() + i, sizeof(then));
+    if (now != then) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool BulletScene::Unchanged(const Volume3D& v) {
   const Collider3D& c = *v.component;
   const Entity& e = *v.entity;
@@ -609,7 +625,7 @@ bool BulletScene::Unchanged(const Volume3D& v) {
   // A new parent stamps both kinds, so the stamps cover it too.
   if ((v.onBodyEntity ? t.HierarchyScaleStamp() : t.HierarchyStamp()) > v.synced) return false;
   return e.Layer() == v.layer && c._IsTrigger == v.trigger && c._Friction == v.friction &&
-         c._Offset == v.offset && std::memcmp(v.shapeBytes, v.shapeCopy.data(), v.shapeSize) == 0;
+         c._Offset == v.offset && SameShapeBytes(v);
 }
 
 bool BulletScene::SyncVolumeInPlace(Volume3D& v) {
