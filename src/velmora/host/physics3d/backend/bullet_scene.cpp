@@ -435,7 +435,9 @@ void BulletScene::WriteBack(Body3D& b) {
   if (position == b.pose.position && rotation == b.pose.rotation) return;
   Transform& t = b.entity->GetTransform();
   t.SetPositionAndRotation(position, rotation);
-  b.pose = {t.Position(), t.Rotation()};
+  // What the transform holds now; at the root, its local values (as Position and Rotation give).
+  b.pose = b.entity->Parent() ? Pose3D{t.Position(), t.Rotation()}
+                              : Pose3D{t.LocalPosition(), t.LocalRotation()};
   b.synced = t.ChangeClock();
   PlaceTriggers(b);
 }
