@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/core/values/vector3_variable.h"
@@ -33,12 +34,8 @@ struct ActionOutcome {
 };
 
 ActionOutcome PlayAction(int frames) {
-  const GameFolder game = GameFolder::Open(kActionField);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kActionGame + "/input/field.input"));
+  Testing::GamePlay play(kActionField, kActionGame + "/input/field.input");
+  World& world = play.GetWorld();
   ActionOutcome out;
   const Vector3 heroStart = world.Find("Hero")->GetTransform().Position();
   for (int i = 0; i < frames; ++i) {

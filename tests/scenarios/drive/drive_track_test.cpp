@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/heroes/vehicles/simple_path_follow_control_vehicle.h"
 #include "velmora/host/files/game_folder.h"
@@ -35,12 +36,8 @@ struct DriveOutcome {
 };
 
 DriveOutcome PlayDrive() {
-  const GameFolder game = GameFolder::Open(kDriveTrack);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kDriveGame + "/input/track.input"));
+  Testing::GamePlay play(kDriveTrack, kDriveGame + "/input/track.input");
+  World& world = play.GetWorld();
   DriveOutcome out;
   auto* car = world.Find("Car")->GetComponent<SimplePathFollowControlVehicle>();
   for (int i = 0; i < kDriveFrames; ++i) {

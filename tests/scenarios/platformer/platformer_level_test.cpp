@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/heroes/platformer/platformer_player_2d.h"
 #include "velmora/host/files/game_folder.h"
@@ -32,12 +33,8 @@ struct PlatformerOutcome {
 };
 
 PlatformerOutcome PlayPlatformer(int frames) {
-  const GameFolder game = GameFolder::Open(kPlatformerLevel);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kPlatformerGame + "/input/level.input"));
+  Testing::GamePlay play(kPlatformerLevel, kPlatformerGame + "/input/level.input");
+  World& world = play.GetWorld();
   const bool trace = std::getenv("VELMORA_TRACE_PLATFORMER") != nullptr;
   for (int i = 0; i < frames; ++i) {
     world.Step(1.f / 60.f);

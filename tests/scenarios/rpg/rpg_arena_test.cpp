@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/combat/character/base_character.h"
 #include "velmora/core/game/game_manager.h"
@@ -58,12 +59,8 @@ bool RpgEntityIsOn(const World& world, const std::string& path) {
 
 ArenaOutcome PlayRpg(const std::string& input, int frames) {
   Testing::TempFolder data;  // a fresh player record for every run
-  const GameFolder game = GameFolder::Open(kRpgArena);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kRpgGame + "/input/" + input));
+  Testing::GamePlay play(kRpgArena, kRpgGame + "/input/" + input);
+  World& world = play.GetWorld();
 
   ArenaOutcome out;
   Handle<Entity> hero;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/core/game/game_manager.h"
 #include "velmora/core/game/game_manager_data.h"
@@ -84,12 +85,8 @@ std::string LineShown() {
 // Plays `path` (a game folder or scene file) with a recording, saving into the current storage
 // folder, and notes each change of scene, screen, quest step and panel, level, reward and beacon.
 CampaignPlay PlayCampaign(const std::string& path, const std::string& input, int frames) {
-  const GameFolder game = GameFolder::Open(path);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kCampaignGame + "/input/" + input));
+  Testing::GamePlay play(path, kCampaignGame + "/input/" + input);
+  World& world = play.GetWorld();
 
   CampaignPlay out;
   std::string scene, quest, level, pet, panel;

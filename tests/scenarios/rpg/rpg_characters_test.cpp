@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/host/files/game_folder.h"
@@ -50,12 +51,8 @@ std::string LookShown(const World& world) {
 }
 
 CharacterPlay PlayWithCharacters(const std::string& path, const std::string& input, int frames) {
-  const GameFolder game = GameFolder::Open(path);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kCharactersGame + "/input/" + input));
+  Testing::GamePlay play(path, kCharactersGame + "/input/" + input);
+  World& world = play.GetWorld();
 
   CharacterPlay out;
   std::string scene, character, look;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/core/save/save_load.h"
@@ -36,14 +37,9 @@ struct LootOutcome {
 };
 
 LootOutcome PlayLoot(const std::string& input, int frames) {
-  const GameFolder game = GameFolder::Open(kLootGame + "/scenes/arena.json");
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  if (!input.empty()) {
-    world.GetService<Input>().Replay(InputRecording::Load(kLootGame + "/input/" + input));
-  }
+  Testing::GamePlay play(kLootGame + "/scenes/arena.json",
+                         input.empty() ? "" : kLootGame + "/input/" + input);
+  World& world = play.GetWorld();
   for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
 
   LootOutcome out;

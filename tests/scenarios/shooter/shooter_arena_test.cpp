@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/heroes/topdown2d/topdown_player_2d.h"
 #include "velmora/host/files/game_folder.h"
@@ -34,12 +35,8 @@ struct ShooterOutcome {
 };
 
 ShooterOutcome PlayShooter(const std::string& recording, int frames) {
-  const GameFolder game = GameFolder::Open(kShooterArena);
-  World world;
-  auto files = game.Register(world);
-  EXPECT_TRUE(world.LoadSceneNow(game.FirstScene()));
-  EXPECT_EQ(files->LastError(), "");
-  world.GetService<Input>().Replay(InputRecording::Load(kShooterGame + "/input/" + recording));
+  Testing::GamePlay play(kShooterArena, kShooterGame + "/input/" + recording);
+  World& world = play.GetWorld();
   ShooterOutcome out;
   for (int i = 0; i < frames; ++i) {
     world.Step(1.f / 60.f);
