@@ -109,7 +109,10 @@ void ContactTracker::EraseAt(uint32_t position) {
 }
 
 void ContactTracker::Touch(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger) {
-  if (Continue(a, b, trigger)) return;
+  if (!Continue(a, b, trigger)) Begin(a, entityA, b, entityB, trigger);
+}
+
+void ContactTracker::Begin(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger) {
   Entity* ea = &entityA;
   Entity* eb = &entityB;
   if (a > b) {

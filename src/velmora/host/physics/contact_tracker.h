@@ -29,9 +29,10 @@ class ContactTracker {
 
   // After a step: volumes `a` and `b` (ids unique within the world) touch. Repeats are ignored.
   void Touch(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger);
-  // Touch for a pair already tracked, which needs no entities: false when it is not tracked (then
-  // call Touch).
+  // Touch in two halves, for a caller that finds the entities only when it must: Continue for a
+  // pair already tracked, which needs none (false when it is not), then Begin for one it was not.
   bool Continue(uint32_t a, uint32_t b, bool trigger);
+  void Begin(uint32_t a, Entity& entityA, uint32_t b, Entity& entityB, bool trigger);
   // Ends the step: the exits queued by removed volumes, then the exits, enters and stays it found.
   void Deliver();
   // The volume left the simulation; its pairs end. Its partners hear their exits at the next

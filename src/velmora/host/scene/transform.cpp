@@ -79,7 +79,8 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     // Physics hands back rotations of unit length to within rounding: normalising those again
     // would only move their last bit, at a square root and a division for every body and step.
     const float length2 = glm::dot(rotation, rotation);
-    localRotation_ = std::abs(length2 - 1.f) <= kUnitTolerance ? rotation : glm::normalize(rotation);
+    localRotation_ =
+        std::abs(length2 - 1.f) <= kUnitTolerance ? rotation : glm::normalize(rotation);
   }
   MarkMoved();
 }

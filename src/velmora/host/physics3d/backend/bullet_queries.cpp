@@ -104,7 +104,7 @@ void BulletScene::CollectTriggers() {
     auto touch = [&](uint32_t id, const btCollisionObject* other, int child) {
       if (tracker_.Continue(t.id, id, true)) return;
       Volume3D* v = Resolve(other, child);
-      if (v) tracker_.Touch(t.id, te, v->id, *v->entity, true);
+      if (v) tracker_.Begin(t.id, te, v->id, *v->entity, true);
     };
     for (btCollisionObject* other : candidates_) {
       if (other == object) continue;
@@ -116,8 +116,7 @@ void BulletScene::CollectTriggers() {
         if ((tags & kTriggerTag) && id < t.id) continue;
         const bool owned = (tags & kOwnedTag) != 0;
         if (!t.owner && !owned) continue;  // two static volumes never meet
-        if (t.owner && owned &&
-            (other == ownBody || TagOf(other).volume->owner == t.owner)) {
+        if (t.owner && owned && (other == ownBody || TagOf(other).volume->owner == t.owner)) {
           continue;  // volumes of one body
         }
         if (!layers_.Collide(t.layer, tags & 0xff)) continue;
@@ -158,7 +157,7 @@ void BulletScene::CollectCollisions() {
       if (a == b || tracker_.Continue(a, b, false)) continue;
       Volume3D* va = TagOf(o0).volume;
       Volume3D* vb = TagOf(o1).volume;
-      tracker_.Touch(a, *va->entity, b, *vb->entity, false);
+      tracker_.Begin(a, *va->entity, b, *vb->entity, false);
       continue;
     }
     const ObjectTag t0 = TagOf(o0);

@@ -44,14 +44,15 @@ void PrefetchSpan(const void* first, size_t bytes) {
 
 template <class T, class U>
 void PrefetchFields(const T* first, const U* last) {
-  PrefetchSpan(first, reinterpret_cast<const char*>(last + 1) - reinterpret_cast<const char*>(first));
+  PrefetchSpan(first,
+               reinterpret_cast<const char*>(last + 1) - reinterpret_cast<const char*>(first));
 }
 
 // Both lines of a record (writing back reads the second).
 void PrefetchRecord(const void* record) { PrefetchSpan(record, 128); }
 
-// What a check for changes reads of an entity: its first 64 bytes (layer, parent, transform stamps),
-// wherever the lines fall.
+// What a check for changes reads of an entity: its first 64 bytes (layer, parent, transform
+// stamps), wherever the lines fall.
 void PrefetchPlacement(const Entity& e) { PrefetchSpan(&e, 64); }
 
 // Writing a pose back also writes the local pose after them.
