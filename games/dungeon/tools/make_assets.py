@@ -9,27 +9,16 @@ output is the same on every run.
 import json
 import math
 import os
-import struct
-import zlib
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
+import sprite_canvas  # noqa: E402
 
 
 def write_png(path, width, height, pixel):
     """pixel(u, v) -> (r, g, b, a) in 0..255, v counted from the bottom row."""
-    rows = b""
-    for y in range(height):
-        v = height - 1 - y  # files store the top row first
-        rows += b"\x00" + b"".join(bytes(pixel(u, v)) for u in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    sprite_canvas.write_png(path, width, height, lambda x, y: pixel(x, height - 1 - y))
 
 
 # The keep, as a designer would draw it: three rooms joined by corridors three cells wide. Each
