@@ -165,12 +165,11 @@ REWARD_PANEL = {"entity": {
         button("storyTake", "Take", (200, 64), (0, -130), "Take", (0.25, 0.55, 0.3, 1)),
     ]}}
 
-def unlock_button():
-    """Shown for a locked pet: buys it with coins of the player record."""
-    b = button("unlock", "Unlock", (170, 40), (0, -60), "Unlock: 5 coins", (0.7, 0.6, 0.2, 1),
-               on_click=[call("#unlock", "UnlockShownPet", "Unlock")], active=False)
-    b["components"].append({"type": "UnlockShownPet", "fields": {"_Screen": "#petScreen",
-                                                                 "_Price": 5}})
+def unlock_button(eid, kind, screen, price):
+    """Shown for a locked choice: buys the one its screen shows with coins of the player record."""
+    b = button(eid, "Unlock", (170, 40), (0, -60), "Unlock: %d coins" % price, (0.7, 0.6, 0.2, 1),
+               on_click=[call("#" + eid, kind, "Unlock")], active=False)
+    b["components"].append({"type": kind, "fields": {"_Screen": "#" + screen, "_Price": price}})
     b["children"][0]["components"][1]["fields"]["fontSize"] = 20
     return b
 
@@ -185,23 +184,13 @@ PET_SCREEN = {"entity": {
             button("fox", "Fox", (90, 50), (-110, 0), "Fox", (0.8, 0.45, 0.2, 1)),
             button("owl", "Owl", (90, 50), (-10, 0), "Owl", (0.5, 0.5, 0.6, 1)),
             button("wolf", "Wolf", (90, 50), (90, 0), "Wolf", (0.4, 0.4, 0.45, 1))]},
-        unlock_button(),
+        unlock_button("unlock", "UnlockShownPet", "petScreen", 5),
     ]}}
 
 # The character choice, under the pet choice: the hero's look (its Body's children, the knight
 # first). A locked character shows Unlock, which buys it; leaving the village with a character
 # still locked goes back to the knight.
 CHARACTER_PRICE = 5
-
-
-def character_unlock_button():
-    b = button("characterUnlock", "Unlock", (170, 40), (0, -60),
-               "Unlock: %d coins" % CHARACTER_PRICE, (0.7, 0.6, 0.2, 1),
-               on_click=[call("#characterUnlock", "UnlockShownCharacter", "Unlock")], active=False)
-    b["components"].append({"type": "UnlockShownCharacter",
-                            "fields": {"_Screen": "#characterScreen", "_Price": CHARACTER_PRICE}})
-    b["children"][0]["components"][1]["fields"]["fontSize"] = 20
-    return b
 
 
 def character_button(eid, name, x, color):
@@ -221,7 +210,8 @@ CHARACTER_SCREEN = {"entity": {
              character_button("knight", "Knight", -107, (0.2, 0.4, 0.85, 1)),
              character_button("ranger", "Ranger", 0, (0.22, 0.48, 0.25, 1)),
              character_button("mage", "Mage", 107, (0.42, 0.22, 0.62, 1))]},
-        character_unlock_button(),
+        unlock_button("characterUnlock", "UnlockShownCharacter", "characterScreen",
+                      CHARACTER_PRICE),
     ]}}
 
 
