@@ -9,7 +9,7 @@ namespace Velmora {
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
-    "[--screenshot-every N DIR] | velmora-play --print-data-dir [--data-dir DIR] | "
+    "[--screenshot-every N DIR] | velmora-play [PATH] --print-data-dir [--data-dir DIR] | "
     "velmora-play --check PATH | velmora-play --schema FILE";
 
 const char* const kPlayerOptionsHelp =
@@ -20,14 +20,16 @@ const char* const kPlayerOptionsHelp =
     "closed)\n"
     "  --delta SECONDS          the fixed time of every headless frame (default 1/60)\n"
     "  --seed N                 seed of the shared random source (default 24301, 0x5eed)\n"
-    "  --data-dir DIR           the folder for save files (default: the per-user data folder)\n"
+    "  --data-dir DIR           the folder for save files (default: the game's own folder in the\n"
+    "                           per-user data folder)\n"
     "  --log FILE               the debug log goes to FILE instead of standard output\n"
     "  --input FILE             replay a recorded input file, its frame deltas too (a --delta\n"
     "                           that differs from the recorded ones is refused)\n"
     "  --record FILE            record the input of this run\n"
     "  --screenshot FILE        save the last frame as PNG (only that frame is drawn headless)\n"
     "  --screenshot-every N DIR save every N-th frame as DIR/frame-NNNNNN.png\n"
-    "  --print-data-dir         print the folder save files go to, and stop\n"
+    "  --print-data-dir         print the folder PATH's save files go to (without PATH, the\n"
+    "                           per-user folder that holds every game's), and stop\n"
     "  --check                  load every scene, template and asset of PATH's game folder\n"
     "                           without playing, print every error with its file and place\n"
     "  --schema FILE            write a JSON Schema of the scene, template and asset files\n"

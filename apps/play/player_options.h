@@ -3,7 +3,7 @@
 //   velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] [--data-dir DIR]
 //                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
 //                [--screenshot-every N DIR]
-//   velmora-play --print-data-dir [--data-dir DIR]
+//   velmora-play [PATH] --print-data-dir [--data-dir DIR]
 //   velmora-play --check PATH
 //   velmora-play --schema FILE
 // With a display and without --headless it opens a window and plays until the window closes (or
@@ -23,7 +23,7 @@ struct PlayerOptions {
   float delta = 1.f / 60.f;  // seconds per frame, fixed
   bool deltaGiven = false;
   std::optional<uint64_t> seed;  // the random source's own default (kDefaultSeed) when not given
-  std::string dataDir;           // the storage folder; the per-user folder when empty
+  std::string dataDir;           // the storage folder; the game's per-user folder when empty
   std::string logFile;           // the debug log; standard output when empty
   std::string inputFile;         // a recorded input file to replay
   std::string recordFile;        // where to record the input this run takes in

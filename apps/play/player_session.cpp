@@ -88,12 +88,16 @@ void PlayerSession::Load() {
       throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
     }
   }
+  // Each line reaches the file as it is written, so a crash or a kill loses none of it.
+  std::setvbuf(log_, nullptr, _IOLBF, 0);
   CheckOutputs();
   // Before the first scene: its create hooks may already read saves. A folder that cannot take a
   // save stops the run here rather than failing every autosave.
-  if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
-  const int stale = Storage::Prepare();
   const GameFolder game = GameFolder::Open(options_.path);
+  if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
+  Storage::SetGame(game.Name());
+  const int stale = Storage::Prepare();
+  const std::vector<std::string> adopted = Storage::AdoptSharedSaves();
 
   world_ = std::make_unique<World>();
   Resources::AddFolder(game.Root());
@@ -101,6 +105,13 @@ void PlayerSession::Load() {
   world_->GetLog().SetMemoryLimit(kLogMemory);
   held_.emplace();
   world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+  if (!adopted.empty()) {
+    std::string names;
+    for (const std::string& name : adopted) names += (names.empty() ? "" : ", ") + name;
+    world_->GetLog().Info("moved the save(s) " + names + " that every game shared in " +
+                          Storage::UserFolder() + " into this game's own folder " +
+                          Storage::Folder());
+  }
   if (stale > 0) {
     world_->GetLog().Info("removed " + std::to_string(stale) +
                           " temporary file(s) that interrupted saves left in " + Storage::Folder());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/enum_names.h"
@@ -9,6 +11,14 @@
 
 namespace Velmora {
 namespace {
+
+// A type registered a second time outside the namespace ("::FPSCounter") with nothing of its own
+// is the same component to a designer: its files validate as its base's, and editors are not
+// offered it beside the base.
+const TypeInfo* SameComponentAs(const TypeInfo& type) {
+  if (!type.base || type.name != "::" + type.base->name) return nullptr;
+  return type.fields.empty() && type.operations.empty() ? type.base : nullptr;
+}
 
 // Builds the schema as text through the SAX writer, so names are escaped as JSON wants them.
 class SchemaWriter {
@@ -19,7 +29,11 @@ class SchemaWriter {
     std::vector<const TypeInfo*> components, assets;
     for (const TypeInfo* type : TypeRegistry::All()) {
       if (!type->createObject) continue;
-      if (type->category == TypeCategory::Component) components.push_back(type);
+      if (type->category == TypeCategory::Component && SameComponentAs(*type)) {
+        spellings_.push_back(type);
+      } else if (type->category == TypeCategory::Component) {
+        components.push_back(type);
+      }
       if (type->category == TypeCategory::Asset) assets.push_back(type);
     }
     auto byName = [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; };
@@ -108,17 +122,40 @@ class SchemaWriter {
     w_.EndArray();
     w_.Key("properties");
     w_.StartObject();
+    const bool components = std::string_view(def) == "component";
     w_.Key("type");
     w_.StartObject();
+    if (components && !spellings_.empty()) {
+      w_.Key("anyOf");
+      w_.StartArray();
+      w_.StartObject();
+    }
     w_.Key("enum");
     w_.StartArray();
     for (const TypeInfo* type : types) Str(type->name);
     w_.EndArray();
+    if (components && !spellings_.empty()) {
+      w_.EndObject();
+      for (const TypeInfo* type : spellings_) {
+        w_.StartObject();
+        Key("const", type->name);
+        Key("description", "the same component as " + type->base->name);
+        w_.Key("doNotSuggest");  // VS Code's word: not offered while typing
+        w_.Bool(true);
+        w_.EndObject();
+      }
+      w_.EndArray();
+    }
     w_.EndObject();
     w_.EndObject();
     w_.Key("allOf");
     w_.StartArray();
-    for (const TypeInfo* type : types) {
+    std::vector<std::pair<std::string, std::string>> branches;
+    for (const TypeInfo* type : types) branches.emplace_back(type->name, type->name);
+    if (components) {
+      for (const TypeInfo* type : spellings_) branches.emplace_back(type->name, type->base->name);
+    }
+    for (const auto& [name, schema] : branches) {
       w_.StartObject();
       w_.Key("if");
       w_.StartObject();
@@ -127,12 +164,12 @@ class SchemaWriter {
       w_.Key("type");
       w_.StartObject();
       w_.Key("const");
-      Str(type->name);
+      Str(name);
       w_.EndObject();
       w_.EndObject();
       w_.EndObject();
       w_.Key("then");
-      Ref(std::string(def) + ":" + type->name);
+      Ref(std::string(def) + ":" + schema);
       w_.EndObject();
     }
     w_.EndArray();
@@ -347,8 +384,13 @@ class SchemaWriter {
     w_.StartObject();
     w_.Key("type");
     w_.StartObject();
-    w_.Key("const");
+    w_.Key("enum");
+    w_.StartArray();
     Str(type.name);
+    for (const TypeInfo* spelling : spellings_) {
+      if (spelling->base == &type) Str(spelling->name);
+    }
+    w_.EndArray();
     w_.EndObject();
     if (component) {
       w_.Key("enabled");
@@ -475,6 +517,7 @@ class SchemaWriter {
     bool operator()(const TypeInfo* a, const TypeInfo* b) const { return a->name < b->name; }
   };
   std::set<const TypeInfo*, ByName> pendingRecords_, writtenRecords_;
+  std::vector<const TypeInfo*> spellings_;  // see SameComponentAs
 };
 
 }  // namespace
