@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/app/application.h"
@@ -18,6 +17,7 @@
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/resources/resources.h"
 #include "velmora/host/storage/storage.h"
+#include "velmora/host/window/frame_pacer.h"
 #include "velmora/host/window/window.h"
 
 namespace Velmora {
@@ -158,21 +158,18 @@ bool PlayerSession::SavesFrame(int64_t frame) const {
 }
 
 float PlayerSession::NextDelta(int64_t frame) {
+  // In a window the clock drives the game, paced to 60 frames a second (or the display's beat);
+  // between frames the loop rests. A stall is cut short.
+  float delta = options_.delta;
+  if (window_) {
+    const double measured = pacer_->StartFrame(displayWaited_);
+    if (frame > 0) delta = std::min(static_cast<float>(measured), Time::kMaxDelta);
+  }
   // A recording carries the deltas it was made with; replaying them repeats the run exactly.
   if (recording_) {
     if (auto recorded = recording_->DeltaAt(frame)) return *recorded;
   }
-  if (!window_) return options_.delta;
-  // In a window the clock drives the game, paced to 60 frames a second; a stall is cut short.
-  using Clock = std::chrono::steady_clock;
-  const auto target = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(options_.delta));
-  std::this_thread::sleep_until(target);
-  const auto now = Clock::now();
-  const float measured =
-      frame == 0 ? options_.delta : std::chrono::duration<float>(now - lastFrame_).count();
-  lastFrame_ = now;
-  return std::min(measured, Time::kMaxDelta);
+  return delta;
 }
 
 void PlayerSession::ReloadScene() {
@@ -194,7 +191,7 @@ void PlayerSession::ReloadScene() {
 std::string PlayerSession::Run() {
   // Headless runs the given frames; a window plays until it closes, unless --frames was given.
   const bool bounded = !window_ || options_.framesGiven;
-  lastFrame_ = std::chrono::steady_clock::now();
+  if (window_) pacer_ = std::make_unique<FramePacer>(options_.delta);
   bool drawnLast = false;
   for (int64_t frame = 0; !bounded || frame < options_.frames; ++frame) {
     const float delta = NextDelta(frame);
@@ -203,7 +200,7 @@ std::string PlayerSession::Run() {
       if (window_->QuitRequested()) break;
     }
     world_->Step(delta);
-    if (window_) window_->Present(*renderer_);
+    if (window_) displayWaited_ = window_->Present(*renderer_);
     drawnLast = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
     if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
     if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {

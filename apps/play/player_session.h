@@ -1,6 +1,5 @@
 #pragma once
 // One run of the player: open the game, load its first scene, step the frames, report.
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@ class Window;
 class Renderer;
 class DebugTools;
 class LiveReload;
+class FramePacer;
 
 class PlayerSession {
  public:
@@ -53,7 +53,8 @@ class PlayerSession {
   Renderer* renderer_ = nullptr;  // a service of world_, when frames are drawn
   DebugTools* tools_ = nullptr;   // a service of world_
   std::unique_ptr<LiveReload> reload_;
-  std::chrono::steady_clock::time_point lastFrame_;
+  std::unique_ptr<FramePacer> pacer_;  // in a window
+  bool displayWaited_ = false;         // the last frame's showing waited for the display
   std::FILE* log_ = stdout;
   // While the first scene loads, lines wait here: a load that fails shows only its one message.
   std::optional<std::vector<std::string>> held_;

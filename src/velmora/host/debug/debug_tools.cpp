@@ -60,6 +60,7 @@ void DebugTools::BeginFrame() {
   if (input->GetKeyDown(kStatsKey)) {
     showStats = !showStats;
     stats_ = FrameStats();
+    statsLines_[0].clear();
   }
   if (input->GetKeyDown(kPhysicsKey)) showPhysics = !showPhysics;
   if (input->GetKeyDown(kNavigationKey)) {
@@ -86,22 +87,27 @@ void DebugTools::SetMessages(std::vector<std::string> lines, bool problems, doub
 }
 
 void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
-  const FrameSplit& f = stats_.Average();
-  char rate[64];
-  std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame", stats_.FramesPerSecond(),
-                Milliseconds(f.frame).c_str());
-  const std::string lines[] = {
-      rate,
-      "gameplay   " + Milliseconds(f.gameplay),
-      "physics    " + Milliseconds(f.physics),
-      "navigation " + Milliseconds(f.navigation),
-      "drawing    " + Milliseconds(f.drawing),
-      "entities " + std::to_string(stats_.Entities()) + ", components " +
-          std::to_string(stats_.Components()),
-  };
+  // Four times a second: figures that change every frame cannot be read, and a frame whose only
+  // change is this panel would be drawn and shown again for nothing.
+  const double now = GetWorld().GetTime().UnscaledTimeSinceStart();
+  if (statsLines_[0].empty() || now - statsShownAt_ >= kStatsRefreshSeconds) {
+    statsShownAt_ = now;
+    const FrameSplit& f = stats_.Average();
+    char rate[64];
+    std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame",
+                  stats_.FramesPerSecond(), Milliseconds(f.frame).c_str());
+    statsLines_[0] = rate;
+    statsLines_[1] = "gameplay   " + Milliseconds(f.gameplay);
+    statsLines_[2] = "physics    " + Milliseconds(f.physics);
+    statsLines_[3] = "navigation " + Milliseconds(f.navigation);
+    statsLines_[4] = "drawing    " + Milliseconds(f.drawing);
+    statsLines_[5] = "entities " + std::to_string(stats_.Entities()) + ", components " +
+                     std::to_string(stats_.Components());
+  }
   const float line = static_cast<float>(paint.LineHeight());
   paint.Panel(6, top, 330, line * 6 + 8, kToolsPanel);
-  for (int i = 0; i < 6; ++i) paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
+  for (int i = 0; i < 6; ++i)
+    paint.Text(12, top + 4 + line * static_cast<float>(i), statsLines_[i]);
   top += line * 6 + 14;
 }
 

@@ -89,6 +89,7 @@ void Renderer::UseSoftwareDrawing() {
   software_ = true;
   windowContext_ = nullptr;
   canvas_.reset();
+  damage_.Forget();
   framesDrawn_ = 0;
 }
 
@@ -96,6 +97,7 @@ void Renderer::UseWindowContext(GlContext& context) {
   if (windowContext_ == &context) return;
   windowContext_ = &context;
   canvas_.reset();
+  damage_.Forget();
   framesDrawn_ = 0;
 }
 
@@ -126,7 +128,7 @@ void Renderer::Draw() {
   list_.Clear();
 
   Camera* camera = Camera::Main(world);
-  canvas.Clear(camera ? camera->_BackgroundColor : clearColor);
+  const Color background = camera ? camera->_BackgroundColor : clearColor;
   if (camera) {
     SceneLight light;
     light.ambient = ambient;
@@ -154,8 +156,17 @@ void Renderer::Draw() {
   }
   for (const Overlay& overlay : Overlays()) overlay.pass(world, list_, width, height);
   lastTriangles_ = list_.TriangleCount();
-  canvas.Draw(list_);
-  canvas.Finish();
+  // Only what changed is drawn again; a frame like the last one is not drawn at all.
+  const Rect area = damage_.Update(list_, background, width, height);
+  lastFrameChanged_ = area.width > 0 && area.height > 0;
+  if (lastFrameChanged_) {
+    const bool whole =
+        area.width >= static_cast<float>(width) && area.height >= static_cast<float>(height);
+    if (!whole) canvas.LimitTo(area);
+    canvas.Clear(background);
+    canvas.Draw(list_);
+    canvas.Finish();
+  }
   ++framesDrawn_;
 }
 

@@ -4,10 +4,13 @@
 // display offers one: the renderer then draws straight into it (see UseFor).
 //
 //   auto window = Window::Open("Velmora", 1280, 720);   // null when there is no display
+//   FramePacer pacer(1.0 / 60);
+//   bool waited = false;
 //   while (!window->QuitRequested()) {
+//     const double delta = pacer.StartFrame(waited);
 //     window->PumpEvents(world);
 //     world.Step(delta);
-//     window->Present(world.GetService<Renderer>());
+//     waited = window->Present(world.GetService<Renderer>());
 //   }
 #include <cstdint>
 #include <memory>
@@ -40,8 +43,12 @@ class Window {
   // Lets the renderer draw in this window's OpenGL context, when it has one.
   void UseFor(Renderer& renderer);
   bool HasGlContext() const;
-  // Shows the last frame the renderer drew, scaled to the window.
-  void Present(Renderer& renderer);
+  // Shows the last frame the renderer drew, scaled to the window, unless it is the frame already
+  // shown. True when showing it waited for the display (vertical sync): the caller then need not
+  // wait for the next frame's time itself.
+  bool Present(Renderer& renderer);
+  // Whether swaps are known to wait for the display (asked for, and seen to).
+  bool WaitsForDisplay() const;
 
   int Width() const;
   int Height() const;
@@ -51,6 +58,7 @@ class Window {
  private:
   struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);
+  bool SwapWaited();
   std::unique_ptr<Impl> impl_;
   bool quit_ = false;
 };
