@@ -78,6 +78,7 @@ void PlaySoundEffect::OnDisable() {
 void PlaySoundEffect::OnDestroy() { StopLoop(); }
 
 void PlaySoundEffectFromSoundManager::Describe(TypeBuilder<PlaySoundEffectFromSoundManager>& t) {
+  t.Needs("SoundManager", "to play its clips");
   t.Field("_Clip", &PlaySoundEffectFromSoundManager::_Clip);
   t.Operation("Play", &PlaySoundEffectFromSoundManager::Play);
 }

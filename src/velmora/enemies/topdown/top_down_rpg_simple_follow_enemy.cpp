@@ -1,11 +1,11 @@
 #include "velmora/enemies/topdown/top_down_rpg_simple_follow_enemy.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/enemies/topdown/enemy_senses.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -14,6 +14,7 @@ VELMORA_REGISTER(TopDownRPGSimpleFollowEnemy);
 using FollowEnemy = TopDownRPGSimpleFollowEnemy;
 
 void FollowEnemy::Describe(TypeBuilder<FollowEnemy>& t) {
+  t.Needs("GameManager", "to find the hero");
   t.Field("ActiveFollow", &FollowEnemy::ActiveFollow)
       .Field("ActiveAttack", &FollowEnemy::ActiveAttack)
       .Field("ActiveHit", &FollowEnemy::ActiveHit)

@@ -4,6 +4,7 @@
 
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/character/enemy.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
@@ -12,13 +13,16 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/input/hub/easy_input_manager.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(TopDownRPGPlayerSpellMaster);
 
 void TopDownRPGPlayerSpellMaster::Describe(TypeBuilder<TopDownRPGPlayerSpellMaster>& t) {
+  t.Needs("GameManager", "to register as the hero")
+      .Needs("EasyInputManager", "to read the stick and the slot buttons")
+      .Needs("SoundManager", "to play the sounds of the skills it casts")
+      .Needs("EasySkillManager", "to cast the skills of its slots");
   t.Field("_MoveSpeed", &TopDownRPGPlayerSpellMaster::_MoveSpeed)
       .Field("_anim", &TopDownRPGPlayerSpellMaster::_anim)
       .RunTime("_HorizotalInput", &TopDownRPGPlayerSpellMaster::_HorizotalInput)

@@ -4,6 +4,7 @@
 
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/projectiles/bullet_topdown_2d.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/math/vector_math.h"
@@ -11,13 +12,14 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/input/hub/easy_input_manager.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/ui/widgets/ui_gun_bullets_count_show.h"
 #include "velmora/ui/windows/window_manager_ui.h"
 
 namespace Velmora {
 
 void TopdownPlayer2D::Describe(TypeBuilder<TopdownPlayer2D>& t) {
+  t.Needs("EasyInputManager", "to read the stick and the fire button")
+      .Needs("PoolManager", "to take its bullets from");
   using P = TopdownPlayer2D;
   t.RunTime("_rb", &P::_rb)
       .RunTime("_renderr", &P::_renderr)

@@ -145,6 +145,7 @@ std::shared_ptr<SceneFiles> GameFolder::Register(World& world) const {
     SceneSource source = files->SourceFor(file);
     // The source keeps the loader alive as long as the world may load the scene.
     world.RegisterScene(name, [files, source](World& w, Scene& scene) { source(w, scene); });
+    if (name == firstScene_) files->SetFirstScene(file);
   }
   return files;
 }

@@ -138,6 +138,9 @@ class FileBuild : public ReferenceResolver {
     }
     DesignReport report(
         source_, [this](const Component& c) { return PlaceOf(c); }, std::move(roots), isScene);
+    if (isScene && source_ != files_.firstScene_) {
+      report.SetFirstScene([this](const TypeInfo& type) { return files_.FirstSceneHolds(type); });
+    }
     DesignRules::Run(report, written);
     return report.Findings();
   }
@@ -716,6 +719,60 @@ SceneSource SceneFiles::SourceFor(const std::string& path) {
 }
 
 Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
+
+void SceneFiles::SetFirstScene(std::string path) {
+  firstScene_ = std::move(path);
+  firstSceneTypes_.reset();
+}
+
+namespace {
+
+// The component types an entity of a designer file names, its children's and its templates' too.
+// A file that cannot be read adds nothing (its own errors are reported where it is loaded).
+void CollectComponentTypes(const std::string& folder, const JsonValue& entity, int depth,
+                           std::vector<const TypeInfo*>& types) {
+  if (!entity.IsObject() || depth > SceneFiles::kMaxDepth) return;
+  if (auto it = entity.FindMember("template"); it != entity.MemberEnd() && it->value.IsString()) {
+    try {
+      rapidjson::Document document;
+      ReadDocument(document, folder, StringOf(it->value));
+      if (document.IsObject() && document.HasMember("entity"))
+        CollectComponentTypes(folder, document["entity"], depth + 1, types);
+    } catch (const Fault&) {
+    }
+  }
+  if (auto it = entity.FindMember("components"); it != entity.MemberEnd() && it->value.IsArray()) {
+    for (const JsonValue& component : it->value.GetArray()) {
+      if (!component.IsObject() || !component.HasMember("type") || !component["type"].IsString())
+        continue;
+      if (const TypeInfo* type = ComponentTypeNamed(StringOf(component["type"])))
+        types.push_back(type);
+    }
+  }
+  if (auto it = entity.FindMember("children"); it != entity.MemberEnd() && it->value.IsArray()) {
+    for (const JsonValue& child : it->value.GetArray())
+      CollectComponentTypes(folder, child, depth + 1, types);
+  }
+}
+
+}  // namespace
+
+bool SceneFiles::FirstSceneHolds(const TypeInfo& type) {
+  if (!firstSceneTypes_) {
+    firstSceneTypes_.emplace();
+    try {
+      rapidjson::Document document;
+      if (!firstScene_.empty()) ReadDocument(document, folder_, firstScene_);
+      if (document.IsObject() && document.HasMember("entities") && document["entities"].IsArray()) {
+        for (const JsonValue& entity : document["entities"].GetArray())
+          CollectComponentTypes(folder_, entity, 0, *firstSceneTypes_);
+      }
+    } catch (const Fault&) {
+    }
+  }
+  return std::any_of(firstSceneTypes_->begin(), firstSceneTypes_->end(),
+                     [&](const TypeInfo* held) { return held->IsA(type); });
+}
 
 void SceneFiles::ForgetTemplates() {
   for (auto& [path, entry] : templates_) {

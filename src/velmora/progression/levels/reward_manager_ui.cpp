@@ -11,6 +11,8 @@ namespace Velmora {
 using RewardScreenState = GameManagerUi::GameManagerUiState;
 
 void RewardManagerUi::Describe(TypeBuilder<RewardManagerUi>& t) {
+  t.Needs("RewardManager", "to show the rewards it queues")
+      .Needs("GameManagerUi", "to switch to the reward screen");
   t.Field("_RewardsParent", &RewardManagerUi::_RewardsParent)
       .Field("_AcceptButton", &RewardManagerUi::_AcceptButton);
   t.Operation("Accept", &RewardManagerUi::Accept);

@@ -1,15 +1,16 @@
 #include "velmora/progression/screens/game_manager_ui.h"
 
 #include "velmora/combat/character/base_character.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 WorldInstance<GameManagerUi> GameManagerUi::_Instance;
 
 void GameManagerUi::Describe(TypeBuilder<GameManagerUi>& t) {
+  t.Needs("GameManager", "to watch the hero and revive it");
   t.RunTime("_State", &GameManagerUi::_State)
       .RunTime("_deltaState", &GameManagerUi::_deltaState)
       .Field("_GameWindow", &GameManagerUi::_GameWindow)

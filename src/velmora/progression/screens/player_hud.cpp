@@ -1,10 +1,10 @@
 #include "velmora/progression/screens/player_hud.h"
 
 #include "velmora/combat/character/base_character.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {
@@ -18,6 +18,7 @@ GameManager* ManagerWithHero() {
 }  // namespace
 
 void UiPlayerLevel::Describe(TypeBuilder<UiPlayerLevel>& t) {
+  t.Needs("GameManager", "to show the level of the player record");
   t.RunTime("_text", &UiPlayerLevel::_text);
 }
 
@@ -30,6 +31,7 @@ void UiPlayerLevel::OnFrame() {
 }
 
 void UiPlayerXpBar::Describe(TypeBuilder<UiPlayerXpBar>& t) {
+  t.Needs("GameManager", "to show the experience of the player record");
   t.RunTime("_bar", &UiPlayerXpBar::_bar);
 }
 
@@ -44,6 +46,7 @@ void UiPlayerXpBar::OnFrame() {
 }
 
 void UiPlayerHealthBar::Describe(TypeBuilder<UiPlayerHealthBar>& t) {
+  t.Needs("GameManager", "to show the health of the hero it knows");
   t.RunTime("_bar", &UiPlayerHealthBar::_bar);
 }
 

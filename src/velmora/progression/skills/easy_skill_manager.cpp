@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
@@ -13,7 +14,6 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/skills/easy_skill_item.h"
 
 namespace Velmora {
@@ -65,6 +65,8 @@ void EasySkillManager::SkillPresetClass::Describe(TypeBuilder<SkillPresetClass>&
 }
 
 void EasySkillManager::Describe(TypeBuilder<EasySkillManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("_Presets", &EasySkillManager::_Presets)
       .RunTime("_init", &EasySkillManager::_init)
       .RunTime("_Data", &EasySkillManager::_Data)

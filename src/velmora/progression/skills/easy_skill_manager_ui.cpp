@@ -17,6 +17,7 @@ WorldInstance<EasySkillManagerUi> EasySkillManagerUi::_Instance;
 VELMORA_REGISTER(EasySkillManagerUi);
 
 void EasySkillManagerUi::Describe(TypeBuilder<EasySkillManagerUi>& t) {
+  t.Needs("EasySkillManager", "to show and swap the skills");
   t.RunTime("_deltaObject", &EasySkillManagerUi::_deltaObject)
       .Field("_itemWindow", &EasySkillManagerUi::_itemWindow)
       .Field("_name", &EasySkillManagerUi::_name)

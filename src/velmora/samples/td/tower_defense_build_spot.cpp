@@ -11,6 +11,8 @@ namespace Velmora {
 VELMORA_REGISTER(TowerDefenseBuildSpot);
 
 void TowerDefenseBuildSpot::Describe(TypeBuilder<TowerDefenseBuildSpot>& t) {
+  t.Needs("TowerDefenseLevel", "to pay for the tower")
+      .Needs("PoolManager", "to take its towers from");
   t.Field("_Tower", &TowerDefenseBuildSpot::_Tower)
       .Field("_Cost", &TowerDefenseBuildSpot::_Cost)
       .Field("_Button", &TowerDefenseBuildSpot::_Button)

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velmora/core/game/current_hero.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/current_hero.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/worldgen/minimap/level_readiness.h"
 
 namespace Velmora {
@@ -26,6 +26,7 @@ void MiniMapManager::MiniMapDataClass::Describe(TypeBuilder<MiniMapDataClass>& t
 }
 
 void MiniMapManager::Describe(TypeBuilder<MiniMapManager>& t) {
+  t.Needs("GameManager", "to keep the uncovered map in the player record");
   t.Field("_stepSize", &MiniMapManager::_stepSize)
       .Field("_MiniMapData", &MiniMapManager::_MiniMapData)
       .RunTime("_init", &MiniMapManager::_init)
