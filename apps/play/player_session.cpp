@@ -156,7 +156,7 @@ float PlayerSession::NextDelta(int64_t frame) {
   using Clock = std::chrono::steady_clock;
   const auto target = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(options_.delta));
-  std::this_thread::sleep_until(target);
+  if (!window_->PacedByDisplay()) std::this_thread::sleep_until(target);
   const auto now = Clock::now();
   const float measured =
       frame == 0 ? options_.delta : std::chrono::duration<float>(now - lastFrame_).count();
