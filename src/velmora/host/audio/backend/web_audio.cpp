@@ -11,7 +11,8 @@
 namespace Velmora {
 namespace {
 
-// clang-format off (JavaScript)
+// The page side, in JavaScript.
+// clang-format off
 EM_JS(int, VelmoraAudioOpen, (), {
   const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
   if (!Context) return 0;
@@ -19,7 +20,7 @@ EM_JS(int, VelmoraAudioOpen, (), {
     const context = new Context();
     Module.velmoraAudio = {context : context, buffers : new Map(), voices : new Map(), next : 1};
     const resume = function() {
-      if (context.state != = "running") context.resume();
+      if (context.state !== "running") context.resume();
     };
     for (const type of["pointerdown", "touchstart", "keydown"]) {
       globalThis.addEventListener(type, resume, {capture : true});
@@ -45,7 +46,7 @@ EM_JS(void, VelmoraAudioFreeBuffer, (int id), {
   const audio = Module.velmoraAudio;
   audio.buffers.delete(id);
   for (const[voice, v] of audio.voices) {
-    if (v.buffer == = id) {
+    if (v.buffer === id) {
       v.source.stop();
       audio.voices.delete(voice);
     }
