@@ -142,14 +142,13 @@ std::unique_ptr<Window> Window::OpenHidden(int width, int height) {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
-  for (auto set : {emscripten_set_touchstart_callback, emscripten_set_touchmove_callback,
-                   emscripten_set_touchend_callback, emscripten_set_touchcancel_callback}) {
-    set(kCanvas, nullptr, EM_TRUE, nullptr);
-  }
-  for (auto set : {emscripten_set_mousedown_callback, emscripten_set_mouseup_callback,
-                   emscripten_set_mousemove_callback}) {
-    set(kCanvas, nullptr, EM_TRUE, nullptr);
-  }
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   impl_->gl->SetShown(false);
