@@ -181,44 +181,74 @@ async function waitFrames(page, n) {
   await until(page, `window.velmora.frameTimes.length >= ${target}`, 60000);
 }
 
-async function playByTouch(game, scene, moves, what) {
+// The canvas's pixels at CSS points, as [r, g, b] each.
+const pixels = (page, points) => page.evaluate((points) => {
+  const canvas = document.getElementById("canvas");
+  const copy = document.createElement("canvas");
+  copy.width = canvas.width; copy.height = canvas.height;
+  const g = copy.getContext("2d");
+  g.drawImage(canvas, 0, 0);
+  const sx = canvas.width / canvas.clientWidth, sy = canvas.height / canvas.clientHeight;
+  return points.map(([x, y]) => Array.from(g.getImageData(Math.round(x * sx), Math.round(y * sy), 1, 1).data.slice(0, 3)));
+}, points);
+const brightness = ([r, g, b]) => (r + g + b) / 3;
+// Where the stick's knob (the brightest thing in its box) is along the line y, in CSS points.
+async function knobAt(page, y) {
+  const xs = Array.from({ length: 48 }, (_, i) => 40 + i * 5);
+  const row = (await pixels(page, xs.map((x) => [x, y]))).map(brightness);
+  const top = Math.max(...row);
+  const bright = xs.filter((x, i) => row[i] > top - 12);
+  return bright.reduce((a, b) => a + b, 0) / bright.length;
+}
+
+async function playByTouch(game, scene, moves) {
   const { context, page, messages } = await openPage(`game=${game}&scene=${scene}`);
   try {
     await until(page, () => window.velmora && window.velmora.frameTimes.length >= 30, 60000);
-    const before = await page.screenshot();
     await moves(page);
-    const after = await page.screenshot({ path: path.join(out, `${game}-touch.png`) });
-    check(!before.equals(after) && !(await page.evaluate(() => window.velmora.done)), what);
+    await page.screenshot({ path: path.join(out, `${game}-touch.png`) });
   } catch (e) {
-    check(false, what, `${e.message}\n${messages.slice(-10).join("\n")}`);
+    check(false, `${game}: played by touch`, `${e.message}\n${messages.slice(-10).join("\n")}`);
   }
   await context.close();
 }
 
 if (games.includes("rpg")) {
   await playByTouch("rpg", "scenes/arena.json", async (page) => {
-    // The stick in the bottom-left corner pushed right, and the attack button held at the right.
+    // The stick in the bottom-left corner follows the finger pushed right and comes back when it
+    // lifts; a second finger holds the attack button at the bottom right meanwhile, and the game
+    // plays on without a fault.
     await touch(page, "touchStart", [[150, 600]]);
     for (let x = 150; x <= 230; x += 20) {
       await touch(page, "touchMove", [[x, 600]]);
       await waitFrames(page, 2);
     }
-    await touch(page, "touchStart", [[230, 600], [1160, 620]]);
-    await waitFrames(page, 20);
-    await touch(page, "touchEnd", []);
     await waitFrames(page, 5);
-  }, "rpg: the stick and the attack button answer dispatched touches");
+    const pushed = await knobAt(page, 600);
+    await touch(page, "touchStart", [[230, 600], [1160, 620]]);
+    await waitFrames(page, 10);
+    await touch(page, "touchEnd", []);
+    await waitFrames(page, 10);
+    const back = await knobAt(page, 600);
+    check(pushed > back + 30, "rpg: the stick follows a dispatched touch",
+      `knob pushed to x ${pushed.toFixed(0)}, back at ${back.toFixed(0)}`);
+    const state = await page.evaluate(() => window.velmora);
+    const faults = state.log.filter((line) => line.startsWith("error: "));
+    check(!state.done && faults.length === 0, "rpg: stick and attack button held together, no fault",
+      faults.slice(0, 3).join("; "));
+  });
 }
 if (games.includes("td")) {
   await playByTouch("td", "scenes/field.json", async (page) => {
-    // A tap on the field builds a tower where the build spots are (the middle of the screen).
-    for (const [x, y] of [[640, 360], [560, 300], [720, 420]]) {
-      await touch(page, "touchStart", [[x, y]]);
-      await waitFrames(page, 3);
-      await touch(page, "touchEnd", []);
-      await waitFrames(page, 10);
-    }
-  }, "td: a tower placed by a dispatched tap");
+    // A tap on the first build ring (left of the field) builds an archer tower there.
+    await touch(page, "touchStart", [[190, 288]]);
+    await waitFrames(page, 3);
+    await touch(page, "touchEnd", []);
+    await waitFrames(page, 20);
+    const log = await page.evaluate(() => window.velmora.log);
+    check(log.some((line) => line.startsWith("Built ")), "td: a tower built by a dispatched tap",
+      log.filter((line) => line.startsWith("Built ")).join(", ") || "nothing built");
+  });
 }
 
 await browser.close();
