@@ -236,7 +236,7 @@ TEST_F(PlayerBinary, CheckReportsEveryMistakeOfTheFolderWithItsFileAndPlace) {
             "float, found a string\n"
             "templates/orb.json: entity.layer: expected a layer number from 0 to 31\n"
             "values/speed.json: fields: \"_Valeu\": unknown field of FloatVariable\n"
-            "checked 1 scene(s), 1 template(s), 1 asset(s): 6 error(s)\n");
+            "checked 1 scene(s), 1 template(s), 1 asset(s): 6 error(s), 0 warning(s)\n");
   // Playing the same folder still stops at the scene's first mistake, with its one message.
   const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 1");
   EXPECT_EQ(play.code, 2);
@@ -260,7 +260,7 @@ TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {
   for (const std::string& sample : Samples()) {
     const Outcome run = Play(scratch, "--check '" + sample + "'");
     EXPECT_EQ(run.code, 0) << sample << ": " << run.out;
-    EXPECT_THAT(run.out, EndsWith(": 0 error(s)\n")) << sample;
+    EXPECT_THAT(run.out, EndsWith(": 0 error(s), 0 warning(s)\n")) << sample;
   }
   const Outcome missing = Play(scratch, "--check '" + (game / "nowhere") + "'");
   EXPECT_EQ(missing.code, 1);
