@@ -14,7 +14,9 @@ EM_JS(int, VelmoraOpenTab, (const char* url), {
 
 }  // namespace
 
-bool Application::OpenWithDesktop(const std::string& url) { return VelmoraOpenTab(url.c_str()) != 0; }
+bool Application::OpenWithDesktop(const std::string& url) {
+  return VelmoraOpenTab(url.c_str()) != 0;
+}
 
 void Application::ReapOpeners() {}
 
