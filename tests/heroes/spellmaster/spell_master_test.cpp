@@ -24,14 +24,17 @@ TEST(SpellMasterTest, HalfDeflectionAlongTheCameraMovesAtHalfSpeedWithTheForward
 }
 
 struct SpellStage : Testing::SkillStage {
-  SpellStage() {
+  explicit SpellStage(float castLength = 0.9f) {
     input = &t.MakeWith<EasyInputManager>("Input");
     Entity& e = t.Make("Spell master");
     e.SetActive(false);
     e.AddComponent<Rigidbody3D>()._UseGravity = false;
     anim = &e.AddComponent<Animator>();
-    anim->_Controller = Testing::Controller(
-        {{"Idle"}, {"Run"}, {"Death"}, {"RegulerMaleAttack", 0.9f}, {"PistalAttack", 0.9f}});
+    anim->_Controller = Testing::Controller({{"Idle"},
+                                             {"Run"},
+                                             {"Death"},
+                                             {"RegulerMaleAttack", castLength},
+                                             {"PistalAttack", castLength}});
     spell = &e.AddComponent<Hero>();
     spell->_anim = *anim;
     spell->_MoveSpeed = FloatReference(4);
@@ -80,6 +83,23 @@ TEST(SpellMasterTest, HoldingSlotsZeroAndTwoCastsSlotTwoAndReleasingEndsTheCast)
   s.t.StepSeconds(3);
   EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Idle);
   EXPECT_EQ(s.book->_CurrentActiveSlot, -1);
+}
+
+// A cast a few frames long never shows a phase of 0.95 (0.06 s at 50 frames a second: 0.33, 0.67,
+// 0.0), yet the end of its cycle counts: released, the hero goes back to idle.
+TEST(SpellMasterTest, AShortCastEndsAtThirtyFiftyAndSixtyFramesASecond) {
+  for (const float rate : {30.f, 50.f, 60.f}) {
+    SCOPED_TRACE(rate);
+    SpellStage s(0.06f);
+    s.t.SetDelta(1 / rate);
+    s.Load();
+    s.Hold(0, 1);
+    s.t.StepSeconds(0.5f);
+    EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_SkillState);  // held: cast again
+    s.Hold(0, 0);
+    s.t.StepSeconds(0.2f);
+    EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Idle);
+  }
 }
 
 TEST(SpellMasterTest, AnEmptySlotCastsNothingAndLeavesTheActiveSlotCleared) {

@@ -1,5 +1,6 @@
 #include "velmora/heroes/action/arpg_player.h"
 
+#include "velmora/host/animation/cycle_phase.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/navigation/navigation_mesh.h"
@@ -107,9 +108,7 @@ void ARPGPlayer::Attack::EnterState(ARPGPlayer& _machine) {
 
 SimpleState<ARPGPlayer>* ARPGPlayer::Attack::UpdateState(ARPGPlayer& _machine) {
   const Animator& anim = *_machine._anim;
-  const float time = anim.NormalizedTime();
-  const float phase = time - static_cast<float>(static_cast<int>(time));
-  if (anim.IsInState("Attack") && phase >= kAttackHalf && !_machine.HasTarget()) {
+  if (anim.IsInState("Attack") && CyclePhase(anim).AtLeast(kAttackHalf) && !_machine.HasTarget()) {
     return &_machine._Idle;
   }
   if (_machine.NewTargetPoint()) return &_machine._Run;
