@@ -26,7 +26,9 @@ void SetNormalUp::SetNormal() {
                                                        {.length = kReach})) {
     return;
   }
-  t.SetRotation(Math::LookRotation(Math::Cross(hit.normal, t.Right()), hit.normal));
+  // Forward is right x up in this left-handed frame; up x right would face backwards, turning the
+  // entity round (and round again at every call).
+  t.SetRotation(Math::LookRotation(Math::Cross(t.Right(), hit.normal), hit.normal));
 }
 
 }  // namespace Velmora
