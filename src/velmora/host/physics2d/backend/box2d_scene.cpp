@@ -88,6 +88,25 @@ class NonDynamicQuery final : public b2QueryCallback {
   std::vector<b2Fixture*>& out_;
 };
 
+// Fixtures whose shape holds one point.
+class PointQuery final : public b2QueryCallback {
+ public:
+  PointQuery(b2Vec2 point, int mask, bool triggers, const std::function<bool(Collider2D&)>& visit)
+      : point_(point), mask_(mask), triggers_(triggers), visit_(visit) {}
+  bool ReportFixture(b2Fixture* f) override {
+    Volume2D* v = VolumeOf(f);
+    if (!v || (f->IsSensor() && !triggers_) || !LayerInMask(v->layer, mask_)) return true;
+    if (!f->TestPoint(point_)) return true;
+    return visit_(*v->component);
+  }
+
+ private:
+  b2Vec2 point_;
+  int mask_;
+  bool triggers_;
+  const std::function<bool(Collider2D&)>& visit_;
+};
+
 }  // namespace
 
 bool Geometry2D::Near(const Geometry2D& o) const {
@@ -594,6 +613,17 @@ bool Box2DScene::Raycast(Vector2 origin, Vector2 direction, const RayQuery& quer
     hit->distance = distance;
   }
   return true;
+}
+
+void Box2DScene::OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit,
+                              int layerMask, bool includeTriggers) {
+  if (ownersDirty_) ResolveOwners();
+  constexpr float kSlop = 1e-4f;
+  b2AABB box;
+  box.lowerBound = ToB2(point - Vector2(kSlop, kSlop));
+  box.upperBound = ToB2(point + Vector2(kSlop, kSlop));
+  PointQuery query(ToB2(point), layerMask, includeTriggers, visit);
+  world_.QueryAABB(&query, box);
 }
 
 }  // namespace Velmora::detail

@@ -3,6 +3,7 @@
 // it. Only the physics2d sources include this.
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,8 @@ class Box2DScene final : public b2ContactFilter {
 
   void Step(float step);
   bool Raycast(Vector2 origin, Vector2 direction, const RayQuery& query, RaycastHit2D* hit);
+  void OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit, int layerMask,
+                    bool includeTriggers);
 
   b2World& Box2D() { return world_; }
   LayerMatrix& Layers() { return layers_; }
