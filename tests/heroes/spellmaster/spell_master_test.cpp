@@ -9,6 +9,7 @@
 #include "velmora/heroes/spellmaster/top_down_rpg_player_spell_master.h"
 #include "velmora/host/animation/animator.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/input/hub/easy_input_manager.h"
 
 namespace Velmora {
@@ -100,6 +101,33 @@ TEST(SpellMasterTest, AShortCastEndsAtThirtyFiftyAndSixtyFramesASecond) {
     s.t.StepSeconds(0.2f);
     EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Idle);
   }
+}
+
+// The ground ray starts 2 units up, above the hero's own 1.8 unit capsule (on a default layer): it
+// passes through it to the ground instead of lifting the hero by its height at every step.
+TEST(SpellMasterTest, TheGroundRayPassesThroughTheHerosOwnVolumeToTheGround) {
+  SpellStage s;
+  Entity& ground = s.t.Make("Ground");
+  ground.GetTransform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider3D>()._Size = {40, 1, 40};
+  Entity& body = s.t.Make("Body", &s.spell->GetEntity());
+  body.GetTransform().SetLocalPosition({0, 0.9f, 0});
+  body.AddComponent<CapsuleCollider3D>()._Height = 1.8f;
+  s.Load();
+  s.t.Step(10);
+  EXPECT_NEAR(s.spell->GetTransform().Position().y, 0, 1e-3f);
+}
+
+// The turn follows the stick, not the velocity: with a move speed of 0 the hero stands and turns.
+TEST(SpellMasterTest, WithAMoveSpeedOfZeroTheHeroStillTurnsToTheStick) {
+  SpellStage s;
+  s.spell->_MoveSpeed = FloatReference(0);
+  s.Load();
+  s.input->_MobileJoystick[0] = {1, 0, 0};  // the camera looks along +z: right is +x
+  s.t.StepSeconds(1);
+  EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Run);
+  EXPECT_NEAR(s.spell->GetTransform().Forward().x, 1, 1e-3f);
+  EXPECT_TRUE(Math::Equal(s.spell->GetTransform().Position(), Math::kZero));
 }
 
 TEST(SpellMasterTest, AnEmptySlotCastsNothingAndLeavesTheActiveSlotCleared) {

@@ -40,7 +40,9 @@ void ARPGPlayer::OnFrame() {
 void ARPGPlayer::StickToGround() {
   Transform& t = GetTransform();
   RaycastHit3D hit;
-  if (GetWorld().GetService<Physics3DWorld>().Raycast(t.Position(), Math::kDown, hit)) {
+  // The hero's own volumes are not the ground it stands on.
+  if (GetWorld().GetService<Physics3DWorld>().Raycast(t.Position(), Math::kDown, hit,
+                                                      {.ignore = &GetEntity()})) {
     const Vector3 p = t.Position();
     t.SetPosition(Vector3(p.x, hit.point.y, p.z));
   }

@@ -67,8 +67,10 @@ void TopDownRPGPlayerSpellMaster::HoldToGround() {
   Transform& t = GetTransform();
   const Vector3 p = t.Position();
   RaycastHit3D hit;
+  // The ray starts above the hero, inside its own volumes: they are not the ground (on a default
+  // layer they would lift the hero by its height at every step).
   if (GetWorld().GetService<Physics3DWorld>().Raycast(p + Vector3(0, kGroundProbeHeight, 0),
-                                                      Math::kDown, hit)) {
+                                                      Math::kDown, hit, {.ignore = &GetEntity()})) {
     t.SetPosition(Vector3(p.x, hit.point.y, p.z));
   }
 }
@@ -136,7 +138,9 @@ void TopDownRPGPlayerSpellMaster::Run::PhysicsStepState(TopDownRPGPlayerSpellMas
       RunVelocity(view.Right(), view.Forward(), _machine._HorizotalInput, _machine._VerticalInput,
                   _machine._MoveSpeed.Value(), body.Velocity().y);
   body.SetVelocity(velocity);
-  const Vector3 facing(velocity.x, 0, velocity.z);
+  // The turn follows the stick's direction, so a hero with a move speed of 0 still turns to it.
+  const Vector3 facing = RunVelocity(view.Right(), view.Forward(), _machine._HorizotalInput,
+                                     _machine._VerticalInput, 1, 0);
   if (!Math::Equal(facing, Math::kZero)) {
     Transform& transform = _machine.GetTransform();
     transform.SetRotation(Math::Lerp(transform.Rotation(), Math::LookRotation(facing, Math::kUp),

@@ -111,8 +111,8 @@ class Box2DScene final : public b2ContactFilter {
   void CollectContacts();
   void CollectKinematicTriggers(Body2D& b);
   void DropDestroyed();
-  float CastOnce(Vector2 origin, Vector2 direction, float length, int layerMask,
-                 bool includeTriggers, Volume2D*& volume, b2Vec2& point, b2Vec2& normal);
+  float CastOnce(Vector2 origin, Vector2 direction, float length, const RayQuery& query,
+                 Volume2D*& volume, b2Vec2& point, b2Vec2& normal);
 
   b2World world_;
   LayerMatrix layers_;
