@@ -1,5 +1,6 @@
 #include "velmora/heroes/action/arpg_player.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/animation/cycle_phase.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
@@ -27,6 +28,13 @@ void ARPGPlayer::AfterEnabled() {
   _deltaTargetPos = _TargetPos.Value();
   _Target.SetValue(Handle<Entity>());
   _machine.CurrentState = &_Idle;
+}
+
+// Published as the scene's hero, as the other heroes are, so the camera rig, the game-over rule
+// and everything else that reads the game manager's player see it without glue. Without a game
+// manager there is nothing to publish to, and the hero plays on.
+void ARPGPlayer::OnFirstFrame() {
+  if (GameManager* game = GameManager::_Instance.TryGet()) game->_Player = Handle<Component>(*this);
 }
 
 void ARPGPlayer::OnFrame() {
