@@ -126,16 +126,16 @@ void FollowEnemy::Attack::EnterState(FollowEnemy& _machine) {
 }
 
 FollowEnemy::State* FollowEnemy::Attack::UpdateState(FollowEnemy& _machine) {
-  const float phase = AnimationPhase(*_machine._anim);
+  const CyclePhase phase(*_machine._anim);
   if (Entity* hero = _machine._player.TryGet()) {
-    if (phase > 0.9f) {
+    if (phase.Above(0.9f)) {
       TurnTowardsHorizontally(_machine.GetTransform(), hero->GetTransform().Position(),
                               _machine.GetTime().DeltaTime());
       if (_machine._Distance > _machine._FollowDistance.Value()) return _machine.ChaseOrIdle();
     }
     return this;
   }
-  if (phase < 0.1f) return &_machine._Idle;
+  if (phase.Below(0.1f)) return &_machine._Idle;
   return this;
 }
 
@@ -147,7 +147,7 @@ void FollowEnemy::Hit::EnterState(FollowEnemy& _machine) {
 }
 
 FollowEnemy::State* FollowEnemy::Hit::UpdateState(FollowEnemy& _machine) {
-  return AnimationPhase(*_machine._anim) > 0.9f ? static_cast<State*>(&_machine._Idle) : this;
+  return CyclePhase(*_machine._anim).Above(0.9f) ? static_cast<State*>(&_machine._Idle) : this;
 }
 
 // ---- Die: final until the next enable.

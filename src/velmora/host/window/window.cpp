@@ -143,6 +143,7 @@ void Window::UseFor(Renderer& renderer) {
 }
 
 bool Window::HasGlContext() const { return impl_->gl != nullptr; }
+bool Window::PacedByDisplay() const { return false; }
 
 std::unique_ptr<Window> Window::OpenHidden(int width, int height) {
   SDL_Window* window = Create("Velmora", width, height, SDL_WINDOW_HIDDEN);
@@ -259,6 +260,5 @@ bool Window::SwapWaited() {
   return s.vsync == Impl::Vsync::On;
 }
 
-bool Window::WaitsForDisplay() const { return impl_->vsync == Impl::Vsync::On; }
 
 }  // namespace Velmora

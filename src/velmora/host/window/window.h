@@ -32,6 +32,7 @@ class Window {
   static std::unique_ptr<Window> OpenHidden(int width, int height);
   ~Window();
   Window(const Window&) = delete;
+  struct Impl;
   Window& operator=(const Window&) = delete;
 
   // Takes every pending window event: input goes to the world's Input (the mouse also as a touch,
@@ -47,8 +48,9 @@ class Window {
   // shown. True when showing it waited for the display (vertical sync): the caller then need not
   // wait for the next frame's time itself.
   bool Present(Renderer& renderer);
-  // Whether swaps are known to wait for the display (asked for, and seen to).
-  bool WaitsForDisplay() const;
+  // True where the platform calls each frame at the display's rate (the browser's animation
+  // frame): the player then keeps no pace of its own.
+  bool PacedByDisplay() const;
 
   int Width() const;
   int Height() const;
@@ -56,7 +58,6 @@ class Window {
   uint32_t SdlWindowId() const;
 
  private:
-  struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);
   bool SwapWaited();
   std::unique_ptr<Impl> impl_;
