@@ -7,6 +7,7 @@
 
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/app/application.h"
+#include "velmora/host/app/quit_question.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/debug/debug_tools.h"
 #include "velmora/host/debug/live_reload.h"
@@ -142,10 +143,13 @@ void PlayerSession::Load() {
   files_ = game.Register(*world_);
   world_->LoadSceneNow(game.FirstScene());
   if (!files_->LastError().empty()) throw Fault(files_->LastError());
-  // The debug views and inspector answer keys headless too (from recorded input); only a window
-  // shows their help line from the start.
+  // The debug views and inspector answer keys headless too (from recorded input). Their help line
+  // waits for F1: it would cover the game's own interface.
   tools_ = &world_->GetService<DebugTools>();
-  tools_->Enable(window_ != nullptr);
+  tools_->Enable(false);
+  if (window_) world_->GetLog().Info("F1 shows the debug keys");
+  // Escape that the game does not take asks before quitting (recorded input presses it too).
+  world_->GetService<QuitQuestion>().Enable();
   reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
   std::vector<std::string> lines = std::move(*held_);
   held_.reset();

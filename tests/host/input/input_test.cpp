@@ -25,6 +25,17 @@ class InputTest : public ::testing::Test {
   Input& input;
 };
 
+TEST_F(InputTest, AConsumedKeyReadsAsNotPressedUntilTheNextFrame) {
+  input.Push(InputEvent::KeyDown(KeyCode::Escape));
+  t.Step();
+  ASSERT_TRUE(input.GetKeyDown(KeyCode::Escape));
+  input.ConsumeKey(KeyCode::Escape);
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(input.GetKey(KeyCode::Escape));
+  t.Step();
+  EXPECT_TRUE(input.GetKey(KeyCode::Escape));  // still held down, and seen again
+}
+
 TEST_F(InputTest, TouchBeganLastsOneFrameThenMovesRestsAndEndsForOneFrame) {
   input.Push(InputEvent::FingerDown(3, {100, 50}));
   t.Step();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "velmora/host/app/quit_question.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/world_views.h"
 #include "velmora/host/input/input.h"
@@ -149,14 +150,24 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
   float top = 6;
   if (showStats) DrawStats(paint, top);
   paint.SetTop(top - 6);
-  if (showInspector) inspector_.Draw(world, paint);
   const float line = static_cast<float>(paint.LineHeight());
   if (messagesUntil_ > 0 && world.GetTime().UnscaledTimeSinceStart() > messagesUntil_) {
     messages_.clear();
     messagesUntil_ = 0;
   }
-  if (!messages_.empty()) {
-    const size_t shown = std::min<size_t>(messages_.size(), 12);
+  // The quit question says why the world stands still.
+  const auto* question = world.FindService<QuitQuestion>();
+  const std::string status =
+      world.Paused() && !(question && question->Showing()) ? "PAUSED (F8 go on, F9 one frame)" : "";
+  const bool bar = showHelp || !status.empty();
+  const size_t shownMessages = std::min<size_t>(messages_.size(), 12);
+  // The inspector keeps clear of what is drawn at the bottom, so its messages stay readable.
+  paint.SetBottom(shownMessages > 0 ? line * static_cast<float>(shownMessages + 2) + 14
+                  : bar             ? line + 6
+                                    : 0);
+  if (showInspector) inspector_.Draw(world, paint);
+  if (shownMessages > 0) {
+    const size_t shown = shownMessages;
     const float panelTop = static_cast<float>(height) - line * static_cast<float>(shown + 2) - 8;
     paint.Panel(6, panelTop, static_cast<float>(width) - 12, line * static_cast<float>(shown) + 8,
                 kToolsPanel);
@@ -165,8 +176,7 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
                  messagesAreProblems_ ? kToolsProblem : kToolsGood);
     }
   }
-  std::string status = world.Paused() ? "PAUSED (F8 go on, F9 one frame)" : "";
-  if (showHelp || !status.empty()) {
+  if (bar) {
     const std::string help = showHelp ? kHelpLine : "";
     const std::string text = status.empty() ? help : help.empty() ? status : status + "   " + help;
     paint.Panel(0, static_cast<float>(height) - line - 6, static_cast<float>(width), line + 6,

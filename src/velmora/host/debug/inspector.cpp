@@ -16,6 +16,27 @@ namespace {
 
 constexpr int kTreeRows = 30;
 constexpr int kFieldRows = 34;
+constexpr size_t kFooterColumns = 62;  // of the fixed-width font, across the fields panel
+
+// `text` broken between words into lines of at most `columns` characters (a longer word alone).
+std::vector<std::string> WrappedLines(const std::string& text, size_t columns) {
+  std::vector<std::string> lines;
+  std::string current;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t space = text.find(' ', at);
+    const std::string word =
+        text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    if (!current.empty() && current.size() + 1 + word.size() > columns) {
+      lines.push_back(current);
+      current.clear();
+    }
+    current += (current.empty() ? "" : " ") + word;
+  }
+  if (!current.empty()) lines.push_back(current);
+  return lines;
+}
 const Color kInspectorPanel{0, 0, 0, 0.72f};
 const Color kInspectorChosen{0.25f, 0.45f, 0.9f, 0.85f};
 const Color kInspectorHeading{1, 0.85f, 0.4f, 1};
@@ -311,6 +332,12 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   const float treeX = gap;
   const float fieldsX = treeX + treeWidth + gap;
   const float top = gap + paint.Top();
+  // Rows that fit between the views above and below, so the last row and the footer's message
+  // are never cut off or drawn under the help line.
+  const int fit = std::max(
+      4,
+      static_cast<int>((static_cast<float>(paint.Height()) - paint.Bottom() - top - 8) / line) - 1);
+  const int treeRows = std::min(kTreeRows, fit);
 
   // The tree, scrolled to keep the selection in view.
   const auto rows = EntityTree(world);
@@ -320,8 +347,8 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
     if (rows[i].entity.TryGet() == selected) chosen = static_cast<int>(i);
   }
   const int first =
-      std::clamp(chosen - kTreeRows / 2, 0, std::max(0, static_cast<int>(rows.size()) - kTreeRows));
-  const int shown = std::min(kTreeRows, static_cast<int>(rows.size()) - first);
+      std::clamp(chosen - treeRows / 2, 0, std::max(0, static_cast<int>(rows.size()) - treeRows));
+  const int shown = std::min(treeRows, static_cast<int>(rows.size()) - first);
   paint.Panel(treeX, top, treeWidth, line * (shown + 1) + 8, kInspectorPanel);
   paint.Text(treeX + 6, top + 3, "Entities " + std::to_string(rows.size()) + "  (PageUp/PageDown)",
              kInspectorHeading);
@@ -343,11 +370,21 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   const FieldInfo* current = SelectedField(world);
   // By path: records of one type share their fields' descriptions.
   const int at = current ? std::max(0, FieldIndex(fields)) : 0;
+  // The footer: what typing does, or the last edit's problem in as many lines as it takes.
+  std::vector<std::string> footer;
+  if (searching_) {
+    footer.push_back("find: " + editText_ + "_");
+  } else if (editing_) {
+    footer.push_back("typing: Return sets, Escape leaves");
+  } else if (!problem_.empty()) {
+    footer = WrappedLines(problem_, kFooterColumns);
+  }
+  const int fieldRows = std::max(1, std::min(kFieldRows, fit - static_cast<int>(footer.size())));
   const int firstField =
-      std::clamp(at - kFieldRows / 2, 0, std::max(0, static_cast<int>(fields.size()) - kFieldRows));
-  const int shownFields = std::min(kFieldRows, static_cast<int>(fields.size()) - firstField);
-  const bool footer = editing_ || !problem_.empty();
-  paint.Panel(fieldsX, top, fieldsWidth, line * (shownFields + 1 + (footer ? 1 : 0)) + 8,
+      std::clamp(at - fieldRows / 2, 0, std::max(0, static_cast<int>(fields.size()) - fieldRows));
+  const int shownFields = std::min(fieldRows, static_cast<int>(fields.size()) - firstField);
+  paint.Panel(fieldsX, top, fieldsWidth,
+              line * static_cast<float>(shownFields + 1 + static_cast<int>(footer.size())) + 8,
               kInspectorPanel);
   paint.Text(fieldsX + 6, top + 3, selected->Path() + "  (Home/End, Return, Keypad +/-)",
              kInspectorHeading);
@@ -373,15 +410,12 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
                row.field->name + (row.field->designer ? "" : "*"), color);
     paint.Text(fieldsX + 230, y, value, color);
   }
-  if (footer) {
-    const float y = top + 3 + line * static_cast<float>(shownFields + 1);
-    if (searching_) {
-      paint.Text(fieldsX + 6, y, "find: " + editText_ + "_", Color::White());
-    } else if (editing_) {
-      paint.Text(fieldsX + 6, y, "typing: Return sets, Escape leaves", kInspectorDim);
-    } else {
-      paint.Text(fieldsX + 6, y, problem_, kInspectorProblem);
-    }
+  const Color footerColor = searching_ ? Color::White()
+                            : editing_ ? kInspectorDim
+                                       : kInspectorProblem;
+  for (size_t i = 0; i < footer.size(); ++i) {
+    const float y = top + 3 + line * static_cast<float>(shownFields + 1 + static_cast<int>(i));
+    paint.Text(fieldsX + 6, y, footer[i], footerColor);
   }
 }
 

@@ -51,6 +51,7 @@ void Input::BeginFrame() {
   for (ButtonState& b : mouse_) b.down = b.up = false;
   keysDown_.clear();
   keysUp_.clear();
+  consumed_.clear();
   previousMousePosition_ = mousePosition_;
 
   // Scratch lists kept between frames (moved out and back), so a frame allocates nothing.

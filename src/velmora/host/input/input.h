@@ -70,8 +70,13 @@ class Input : public WorldService {
   bool GetMouseButtonUp(int button) const;
 
   // ---- Keys
-  bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0; }
-  bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0; }
+  bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0 && !consumed_.count(key); }
+  bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0 && !consumed_.count(key); }
+  // Takes the key for this frame: GetKey and GetKeyDown read false for it until the next frame.
+  // One press, one taker: the inspector typing a value takes Escape so the game does not pause
+  // on it, and a game that opens its pause window on Escape takes it so the player does not ask
+  // to quit.
+  void ConsumeKey(KeyCode key) { consumed_.insert(key); }
   bool GetKeyUp(KeyCode key) const { return keysUp_.count(key) > 0; }
   bool AnyKey() const { return !keysHeld_.empty(); }
 
@@ -121,6 +126,7 @@ class Input : public WorldService {
   Vector2 previousMousePosition_{0.f, 0.f};
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
+  std::set<KeyCode> consumed_;  // this frame's taken keys
 
   std::vector<Axis> axes_;
   std::set<std::string> warnedAxes_;
