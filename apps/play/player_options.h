@@ -2,7 +2,7 @@
 // The player's command line:
 //   velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] [--data-dir DIR]
 //                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
-//                [--screenshot-every N DIR]
+//                [--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B]
 //   velmora-play [PATH] --print-data-dir [--data-dir DIR]
 //   velmora-play --check PATH
 //   velmora-play --schema FILE
@@ -30,6 +30,8 @@ struct PlayerOptions {
   std::string screenshotFile;    // the last frame, as PNG
   int64_t screenshotEvery = 0;   // with screenshotDir: every N frames
   std::string screenshotDir;
+  int screenWidth = 1280, screenHeight = 720;  // --screen WxH: the window, or the headless screen
+  float safeInsets[4] = {0, 0, 0, 0};          // --safe-area: left, top, right, bottom pixels
   bool help = false;
   bool printDataDir = false;  // print the storage folder the run would use, and stop
   bool check = false;         // load every file of PATH's game folder, report every error, stop

@@ -17,6 +17,7 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/resources/resources.h"
+#include "velmora/host/screen/screen.h"
 #include "velmora/host/storage/storage.h"
 #include "velmora/host/window/frame_pacer.h"
 #include "velmora/host/window/window.h"
@@ -133,7 +134,14 @@ void PlayerSession::Load() {
   }
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
-  if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
+  // The screen's shape, a phone's if asked for, before the first scene lays out its interface.
+  Screen& screen = world_->GetService<Screen>();
+  screen.SetWindowSize(options_.screenWidth, options_.screenHeight);
+  const float* edges = options_.safeInsets;  // left, top, right, bottom
+  screen.SetSafeInsets(edges[0], edges[3], edges[2], edges[1]);
+  if (!options_.headless) {
+    window_ = Window::Open("Velmora - " + game.Name(), options_.screenWidth, options_.screenHeight);
+  }
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
     renderer_ = &world_->GetService<Renderer>();
     if (window_) window_->UseFor(*renderer_);

@@ -202,9 +202,34 @@ class SchemaWriter {
     TypeIs("string");
     w_.EndObject();
     w_.EndObject();
+    w_.Key("orientations");
+    OrientationList();
+    w_.Key("sceneOrientations");
+    w_.StartObject();
+    TypeIs("object");
+    w_.Key("additionalProperties");
+    OrientationList();
+    w_.EndObject();
     w_.EndObject();
     w_.Key("additionalProperties");
     w_.Bool(false);
+    w_.EndObject();
+  }
+
+  // ["landscape"], ["portrait"] or both.
+  void OrientationList() {
+    w_.StartObject();
+    TypeIs("array");
+    w_.Key("minItems");
+    w_.Int(1);
+    w_.Key("items");
+    w_.StartObject();
+    w_.Key("enum");
+    w_.StartArray();
+    w_.String("landscape");
+    w_.String("portrait");
+    w_.EndArray();
+    w_.EndObject();
     w_.EndObject();
   }
 

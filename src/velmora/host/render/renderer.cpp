@@ -123,12 +123,20 @@ void Renderer::Draw() {
   World& world = GetWorld();
   Screen& screen = world.GetService<Screen>();
   FrameCanvas& canvas = Canvas();
-  canvas.Resize(screen.Width(), screen.Height());
-  const int width = canvas.Width(), height = canvas.Height();
+  // The canvas is the whole device; the game draws in its screen, the letterbox band if there is
+  // one, whose bars stay black.
+  canvas.Resize(screen.DeviceWidth(), screen.DeviceHeight());
+  const bool band = screen.Letterboxed();
+  const int width = band ? screen.Width() : canvas.Width();
+  const int height = band ? screen.Height() : canvas.Height();
   list_.Clear();
 
   Camera* camera = Camera::Main(world);
   const Color background = camera ? camera->_BackgroundColor : clearColor;
+  if (band) {
+    list_.AddRect(nullptr, {0, 0}, {static_cast<float>(width), static_cast<float>(height)},
+                  background);
+  }
   if (camera) {
     SceneLight light;
     light.ambient = ambient;
@@ -155,15 +163,18 @@ void Renderer::Draw() {
     pass.Finish(list_);
   }
   for (const Overlay& overlay : Overlays()) overlay.pass(world, list_, width, height);
+  if (band) list_.Move(screen.Viewport().Min());
   lastTriangles_ = list_.TriangleCount();
   // Only what changed is drawn again; a frame like the last one is not drawn at all.
-  const Rect area = damage_.Update(list_, background, width, height);
+  const Color clear = band ? Color::Black() : background;
+  const int canvasWidth = canvas.Width(), canvasHeight = canvas.Height();
+  const Rect area = damage_.Update(list_, clear, canvasWidth, canvasHeight);
   lastFrameChanged_ = area.width > 0 && area.height > 0;
   if (lastFrameChanged_) {
-    const bool whole =
-        area.width >= static_cast<float>(width) && area.height >= static_cast<float>(height);
+    const bool whole = area.width >= static_cast<float>(canvasWidth) &&
+                       area.height >= static_cast<float>(canvasHeight);
     if (!whole) canvas.LimitTo(area);
-    canvas.Clear(background);
+    canvas.Clear(clear);
     canvas.Draw(list_);
     canvas.Finish();
   }

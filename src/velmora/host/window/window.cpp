@@ -175,9 +175,10 @@ void Window::PumpEvents(World& world) {
     impl_->mouseAsTouchSet = true;
   }
   // A resolution the game asked for since the last pump: the window follows it.
-  if (screen.Width() != impl_->screenWidth || screen.Height() != impl_->screenHeight) {
-    impl_->screenWidth = screen.Width();
-    impl_->screenHeight = screen.Height();
+  if (screen.DeviceWidth() != impl_->screenWidth ||
+      screen.DeviceHeight() != impl_->screenHeight) {
+    impl_->screenWidth = screen.DeviceWidth();
+    impl_->screenHeight = screen.DeviceHeight();
     if (impl_->screenWidth != Width() || impl_->screenHeight != Height()) {
       SDL_SetWindowSize(impl_->window, impl_->screenWidth, impl_->screenHeight);
     }
@@ -195,18 +196,21 @@ void Window::PumpEvents(World& world) {
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         screen.SetWindowSize(event.window.data1, event.window.data2);
-        impl_->screenWidth = screen.Width();
-        impl_->screenHeight = screen.Height();
+        impl_->screenWidth = screen.DeviceWidth();
+        impl_->screenHeight = screen.DeviceHeight();
       }
     }
-    // Positions come in window pixels; the game's screen may not have caught up with a resize.
+    // Positions come in window pixels; the game's screen may not have caught up with a resize,
+    // and a letterboxed scene counts from its band's corner.
     impl_->events.clear();
     const int w = Width(), h = Height();
     impl_->translator.Translate(event, w, h, impl_->events);
-    const Vector2 scale{static_cast<float>(screen.Width()) / static_cast<float>(std::max(w, 1)),
-                        static_cast<float>(screen.Height()) / static_cast<float>(std::max(h, 1))};
+    const Vector2 scale{
+        static_cast<float>(screen.DeviceWidth()) / static_cast<float>(std::max(w, 1)),
+        static_cast<float>(screen.DeviceHeight()) / static_cast<float>(std::max(h, 1))};
+    const Vector2 band = screen.Viewport().Min();
     for (InputEvent e : impl_->events) {
-      e.position *= scale;
+      e.position = e.position * scale - band;
       input.Push(e);
     }
   }
