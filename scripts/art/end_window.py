@@ -5,8 +5,7 @@ game's templates/end_window.json (and sprites/star.png); the scene places it und
     {"template": "templates/end_window.json", "id": "end", "components": [{"type": "EndWindow",
      "fields": {...the level's own: _Level, _NextScene, _Score, _Left, _StopOnEnd...}}]}
 
-and lists "Canvas/EndWindow/Panel" as its window manager's level-complete and level-failed
-windows (or has none, and the window opens itself). Anchored to the screen's centre, it fits a
+and the window opens itself when the level ends (no window manager lists it). Anchored to the screen's centre, it fits a
 portrait phone, a wide one and 16:9 through the canvas scaler."""
 import json
 import math

@@ -198,8 +198,7 @@ def main():
         {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720], "matchWidthOrHeight": 1}}],
         "children": [{"name": "DynamicUiParent"}, hud, end]}
     ents.append({"name": "Windows", "components": [{"type": "WindowManagerUi", "fields": {
-        "_CurrentWindow": 0, "_List": [{"_WindowType": 6, "_WindowObject": "Canvas/EndWindow/Panel"},
-                                       {"_WindowType": 8, "_WindowObject": "Canvas/EndWindow/Panel"}]}}]})
+        "_CurrentWindow": 0, "_List": []}}]})
     ents.append(canvas)
     write_end_window(ROOT, (0.3, 0.22, 0.12, 0.96))
     write_effects(os.path.join(ROOT, "sounds"), 0.9, ("hit", "pickup", "win", "lose"))

@@ -9,6 +9,7 @@
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/host/tween/tweens.h"
 #include "velmora/progression/levels/saved_section.h"
 #include "velmora/samples/fade_out_and_load_scene.h"
 #include "velmora/samples/results/play_results.h"
@@ -150,11 +151,14 @@ void EndWindow::Show() {
     next->SetActive(won && !_NextScene.empty());
     if (auto* loader = next->GetComponent<FadeOutAndLoadScene>()) loader->_SceneName = _NextScene;
   }
-  if (WindowManagerUi* windows = WindowManagerUi::_Instance.TryGet()) {
-    windows->_CurrentWindow = won ? WindowManagerUi::WindowTypeEnum::LevelCompleteWindow
-                                  : WindowManagerUi::WindowTypeEnum::LevelFaildWindow;
-  } else if (Entity* panel = _Panel.TryGet()) {
+  // The window opens itself, stretching in as the window manager's windows do: the manager
+  // closes every listed window but one, and this one stands for both outcomes.
+  if (Entity* panel = _Panel.TryGet()) {
+    panel->GetTransform().SetLocalScale({0, 2, 0});
     panel->SetActive(true);
+    TweenOptions options;
+    options.time = 0.35f;
+    GetWorld().GetService<Tweens>().ScaleTo(*panel, {1, 1, 1}, options);
   }
 }
 

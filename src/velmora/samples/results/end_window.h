@@ -4,7 +4,7 @@
 // the level-complete or level-failed window, as the shooter hero's death and the 2D completion
 // trigger do), it stops the entities listed, shows what happened (time, what is left, the score,
 // stars for a win), counts the play into the saved "Results" section and writes the record at
-// once, plays the win or loss sound and opens the window. Its buttons are scene loaders: try
+// once, plays the win or loss sound and opens the window (itself: no window manager lists it). Its buttons are scene loaders: try
 // again (the scene afresh), go on (the next scene, shown only after a win when there is one) and
 // the title. Nothing is allocated while the level plays.
 #include <memory>
@@ -39,7 +39,7 @@ class EndWindow : public Component {
   int _LeftForThreeStars = 0;  // what must be left for three stars (half of it: two); 0: no stars
   IntReference _Best;          // given the best score kept in the record, for the HUD
   std::vector<Handle<Entity>> _StopOnEnd;  // switched off when the level ends
-  Handle<Entity> _Panel;                   // the window; opened by the window manager if any
+  Handle<Entity> _Panel;                   // the window, closed until the end
   Handle<Text> _Heading;
   Handle<Text> _Details;
   std::vector<Handle<Image>> _Stars;

@@ -1,0 +1,51 @@
+#include "support/end_of_play.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "velmora/core/game/game_manager_data.h"
+#include "velmora/host/files/record_json.h"
+
+namespace Velmora::Testing {
+
+EndWindow* FindEndWindow(const World& world) { return world.FindFirst<EndWindow>(true); }
+
+EndSeen PlayToEnd(World& world, int frames) {
+  EndSeen seen;
+  while (world.GetTime().FrameCount() < frames) {
+    world.Step(1.f / 60.f);
+    EndWindow* end = FindEndWindow(world);
+    if (!end || end->_outcome == EndWindow::Outcome::Playing) continue;
+    seen.frame = static_cast<int>(world.GetTime().FrameCount());
+    seen.seconds = end->_time;
+    seen.outcome = end->_outcome;
+    for (int i = 0; i < 40; ++i) world.Step(1.f / 60.f);  // the window opens over half a second
+    const Entity* panel = end->_Panel.TryGet();
+    seen.opened = panel && panel->ActiveInHierarchy();
+    if (const Text* heading = end->_Heading.TryGet()) seen.heading = heading->text;
+    if (const Text* details = end->_Details.TryGet()) seen.details = details->text;
+    if (const Entity* next = end->_NextButton.TryGet()) seen.goOnShown = next->ActiveInHierarchy();
+    return seen;
+  }
+  return seen;
+}
+
+void PlayUntil(World& world, int frames) {
+  while (world.GetTime().FrameCount() < frames) world.Step(1.f / 60.f);
+}
+
+LevelResult SavedResult(const std::string& folder, const std::string& level) {
+  const std::filesystem::path file = std::filesystem::path(folder) / "GameData.json";
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  if (text.empty()) return {};
+  const auto record = FromJson<GameManagerData>(text, file.string());
+  const std::string section = record.GetExtraData(PlayResults::kSectionName);
+  if (section.empty()) return {};
+  const auto results = FromJson<PlayResults>(section, "Results");
+  const LevelResult* entry = results.Find(level);
+  return entry ? *entry : LevelResult{};
+}
+
+}  // namespace Velmora::Testing
