@@ -63,7 +63,8 @@ def end_window(colour):
                                                           "raycastTarget": False}}]}
              for i in range(3)]
     box = {"name": "Box", "components": [
-        {"type": "RectTransform", "fields": {"size": [660, 430]}},
+        {"type": "RectTransform", "fields": {"size": [660, 430], "anchored": True,
+                                             "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}},
         {"type": "Image", "fields": {"color": list(colour)}}],
         "children": [text("Heading", (0, 168), (640, 80), "Level complete!", 46, eid="heading")]
         + stars + [text("Details", (0, 10), (640, 110), "", 25, (1, 0.97, 0.88, 1), "details"),

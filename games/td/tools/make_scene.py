@@ -20,7 +20,7 @@ NEXT = {"W0": ["W1"], "W1": ["W2", "W3"], "W2": ["W4"], "W3": ["W4"], "W4": ["W5
         "W6": []}
 # Every ring offers both towers; each can be upgraded once, and sold for half of what it cost.
 SPOTS = [("Spot1", (-7.5, 1.2)), ("Spot2", (1.2, 0.0)), ("Spot3", (5.8, 0.6)),
-         ("Spot4", (-0.6, 2.5)), ("Spot5", (8.6, -0.6))]
+         ("Spot4", (-0.6, 2.5)), ("Spot5", (8.2, -0.6))]
 CHOICES = [("Archers", "archer_tower", 15, "archer_tower_2", 25),
            ("Barracks", "barracks", 20, "barracks_2", 25)]
 WAVES = [5, 7, 9, 11, 13, 16]
@@ -70,10 +70,10 @@ def spot_button(name, x, y, label, colour, target, operation, argument=None):
     if argument is not None:
         listener["argument"] = {"kind": "int", "value": argument}
     return {"name": name, "position": [x, y, 0], "components": [
-        {"type": "RectTransform", "fields": {"size": [104, 58]}},
+        {"type": "RectTransform", "fields": {"size": [132, 62]}},
         {"type": "Image", "fields": {"color": list(colour)}},
         {"type": "Button", "fields": {"onClick": [listener]}}],
-        "children": [text("Label", (0, 0), [104, 58], label, 19, (1, 1, 0.9, 1))]}
+        "children": [text("Label", (0, 0), [132, 62], label, 24, (1, 1, 0.9, 1))]}
 
 
 def main():
@@ -146,17 +146,19 @@ def main():
             {"type": "RectTransform", "fields": {"size": [0, 60], "anchored": True,
                                                  "anchorMin": [0, 1], "anchorMax": [1, 1],
                                                  "pivot": [0.5, 1]}},
-            {"type": "Image", "fields": {"color": [0.1, 0.08, 0.06, 0.75], "raycastTarget": False}}]},
-        text("WaveLabel", (0, 0), None, "Wave", 28, rect=anchored([90, 40], [0, 1], [20, -10])),
-        text("WaveValue", (0, 0), None, "0", 28, (1, 0.9, 0.5, 1), shown("values/wave.json"),
-             rect=anchored([50, 40], [0, 1], [110, -10])),
-        text("WaveOf", (0, 0), None, "of %d" % len(WAVES), 28, rect=anchored([80, 40], [0, 1], [160, -10])),
-        text("LivesLabel", (0, 0), None, "Lives", 28, rect=anchored([90, 40], [0.5, 1], [-50, -10])),
-        text("LivesValue", (0, 0), None, "10", 28, (1, 0.5, 0.45, 1), shown("values/lives.json"),
-             rect=anchored([60, 40], [0.5, 1], [30, -10])),
-        text("CoinsLabel", (0, 0), None, "Coins", 28, rect=anchored([90, 40], [1, 1], [-240, -10])),
-        text("CoinsValue", (0, 0), None, "35", 28, (1, 0.85, 0.3, 1), shown("values/coins.json"),
-             rect=anchored([70, 40], [1, 1], [-160, -10])),
+            {"type": "Image", "fields": {"color": [0.1, 0.08, 0.06, 0.75], "raycastTarget": False}}],
+         "children": [
+             text("WaveLabel", (0, 0), None, "Wave", 28, rect=anchored([90, 40], [0, 0.5], [20, 0])),
+             text("WaveValue", (0, 0), None, "0", 28, (1, 0.9, 0.5, 1), shown("values/wave.json"),
+                  rect=anchored([50, 40], [0, 0.5], [110, 0])),
+             text("WaveOf", (0, 0), None, "of %d" % len(WAVES), 28,
+                  rect=anchored([80, 40], [0, 0.5], [160, 0])),
+             text("LivesLabel", (0, 0), None, "Lives", 28, rect=anchored([90, 40], [0.5, 0.5], [-40, 0])),
+             text("LivesValue", (0, 0), None, "10", 28, (1, 0.5, 0.45, 1), shown("values/lives.json"),
+                  rect=anchored([60, 40], [0.5, 0.5], [40, 0])),
+             text("CoinsLabel", (0, 0), None, "Coins", 28, rect=anchored([90, 40], [1, 0.5], [-110, 0])),
+             text("CoinsValue", (0, 0), None, "35", 28, (1, 0.85, 0.3, 1), shown("values/coins.json"),
+                  rect=anchored([70, 40], [1, 0.5], [-30, 0]))]},
         {"name": "Speed", "components": [
             anchored([96, 76], [1, 1], [-20, -70]),
             {"type": "Image", "fields": {"color": [0.25, 0.35, 0.6, 0.95]}},
@@ -170,22 +172,22 @@ def main():
              {"type": "Text", "fields": {"text": "x1", "fontSize": 34, "alignment": 4,
                                          "color": [1, 1, 1, 1], "raycastTarget": False}}]}]},
         text("Hint", (0, 0), None,
-             "Build archers or barracks on the rings, upgrade or sell them. Hold six waves.", 22,
+             "Build archers or barracks on the rings, upgrade or sell them. Hold six waves.", 24,
              (0.95, 0.92, 0.85, 1), rect=anchored([1200, 36], [0.5, 0], [0, 12])),
     ]}
     for name, p in SPOTS:
         sid = name.lower()
         build = {"id": sid + "_build", "name": name + "Build", "components": [
-            anchored([230, 60], [0.5, 0.5], on_field((p[0], p[1] - 0.95)), [0.5, 0.5])],
-            "children": [spot_button("Archers", -58, 0, "Archers 15", (0.45, 0.32, 0.18, 0.92),
+            anchored([270, 62], [0.5, 0.5], on_field((p[0], p[1] - 0.95)), [0.5, 0.5])],
+            "children": [spot_button("Archers", -68, 0, "Archers 15", (0.45, 0.32, 0.18, 0.92),
                                      "#" + sid, "BuildChoice", 0),
-                         spot_button("Barracks", 58, 0, "Barracks 20", (0.35, 0.36, 0.45, 0.92),
+                         spot_button("Barracks", 68, 0, "Barracks 20", (0.35, 0.36, 0.45, 0.92),
                                      "#" + sid, "BuildChoice", 1)]}
         manage = {"id": sid + "_manage", "name": name + "Manage", "active": False, "components": [
-            anchored([230, 60], [0.5, 0.5], on_field((p[0], p[1] - 0.95)), [0.5, 0.5])],
-            "children": [dict(spot_button("Upgrade", -58, 0, "Upgrade 25", (0.2, 0.45, 0.25, 0.92),
+            anchored([270, 62], [0.5, 0.5], on_field((p[0], p[1] - 0.95)), [0.5, 0.5])],
+            "children": [dict(spot_button("Upgrade", -68, 0, "Upgrade 25", (0.2, 0.45, 0.25, 0.92),
                                           "#" + sid, "Upgrade"), id=sid + "_upgrade"),
-                         spot_button("Sell", 58, 0, "Sell", (0.5, 0.2, 0.18, 0.92),
+                         spot_button("Sell", 68, 0, "Sell", (0.5, 0.2, 0.18, 0.92),
                                      "#" + sid, "Sell")]}
         hud["children"] += [build, manage]
     end = {"template": "templates/end_window.json", "components": [{"type": "EndWindow", "fields": {
