@@ -15,7 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The canvas and PNG writer shared by the samples' sprite tools.
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
-from sprite_canvas import Canvas, write_png  # noqa: E402
+from sprite_canvas import Canvas, bigger, write_png  # noqa: E402
 
 # World positions of the waypoints and the road's links between them.
 WAYPOINTS = {
@@ -175,11 +175,6 @@ def field():
         noise = ((x * 73856093) ^ (y * 19349663)) % 17
         return shade((78, 132, 64), 0.92 + noise / 170)
     return pixel
-
-
-def bigger(pixel, k):
-    # Drawn at 64 pixels and enlarged k times, pixel for pixel, so the figures read on a phone.
-    return lambda x, y: pixel(int(x / k), int(y / k))
 
 
 def main():

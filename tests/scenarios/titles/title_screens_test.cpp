@@ -32,7 +32,7 @@ const TitleSample kTitleSamples[] = {
     {"drive", "Track", ""},
     {"dungeon", "Road", ""},
     {"platformer", "Level", "Gate open"},
-    {"shooter", "Arena", "Wave cleared"},
+    {"shooter", "Arena", "Wave 2 of 6"},
     {"spells", "Arena", "Skill1"},
     {"td", "Field", "Built ArcherTower at Spot1"},
 };

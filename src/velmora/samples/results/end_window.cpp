@@ -1,5 +1,6 @@
 #include "velmora/samples/results/end_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,6 +40,8 @@ void EndWindow::Describe(TypeBuilder<EndWindow>& t) {
       .Field("_Score", &EndWindow::_Score)
       .Field("_ScoreName", &EndWindow::_ScoreName)
       .Field("_Left", &EndWindow::_Left)
+      .Field("_LeftIsHealth", &EndWindow::_LeftIsHealth)
+      .Field("_HealthLeft", &EndWindow::_HealthLeft)
       .Field("_LeftName", &EndWindow::_LeftName)
       .Field("_LeftForThreeStars", &EndWindow::_LeftForThreeStars)
       .Field("_Best", &EndWindow::_Best)
@@ -85,6 +88,11 @@ void EndWindow::OnFrame() {
   }
 }
 
+int EndWindow::LeftWhole() const {
+  if (!_LeftIsHealth) return _Left.Value();
+  return static_cast<int>(std::lround(std::max(0.f, _HealthLeft.Value())));
+}
+
 void EndWindow::Win() { Finish(Outcome::Won); }
 
 void EndWindow::Lose() { Finish(Outcome::Lost); }
@@ -93,7 +101,7 @@ void EndWindow::Finish(Outcome outcome) {
   if (_outcome != Outcome::Playing) return;
   _outcome = outcome;
   const bool won = outcome == Outcome::Won;
-  _stars = won ? StarsFor(_Left.Value(), _LeftForThreeStars) : 0;
+  _stars = won ? StarsFor(LeftWhole(), _LeftForThreeStars) : 0;
   for (const Handle<Entity>& e : _StopOnEnd) {
     if (Entity* entity = e.TryGet()) entity->SetActive(false);
   }
@@ -125,7 +133,7 @@ void EndWindow::Show() {
   if (Text* heading = _Heading.TryGet()) heading->text = won ? _WinHeading : _LoseHeading;
   if (Text* details = _Details.TryGet()) {
     std::string text = "Time " + EndWindowClock(_time);
-    if (!_LeftName.empty()) text += "     " + _LeftName + " left " + std::to_string(_Left.Value());
+    if (!_LeftName.empty()) text += "     " + _LeftName + " left " + std::to_string(LeftWhole());
     if (!_ScoreName.empty()) text += "     " + _ScoreName + " " + std::to_string(_Score.Value());
     if (GameManager* game = GameManager::_Instance.TryGet()) {
       const auto results =

@@ -4,13 +4,14 @@
 // the level-complete or level-failed window, as the shooter hero's death and the 2D completion
 // trigger do), it stops the entities listed, shows what happened (time, what is left, the score,
 // stars for a win), counts the play into the saved "Results" section and writes the record at
-// once, plays the win or loss sound and opens the window (itself: no window manager lists it). Its buttons are scene loaders: try
-// again (the scene afresh), go on (the next scene, shown only after a win when there is one) and
-// the title. Nothing is allocated while the level plays.
+// once, plays the win or loss sound and opens the window (itself: no window manager lists it). Its
+// buttons are scene loaders: try again (the scene afresh), go on (the next scene, shown only after
+// a win when there is one) and the title. Nothing is allocated while the level plays.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "velmora/core/values/float_reference.h"
 #include "velmora/core/values/int_reference.h"
 #include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/core/handle.h"
@@ -34,7 +35,9 @@ class EndWindow : public Component {
   std::string _LoseHeading = "Level failed";
   IntReference _Score;
   std::string _ScoreName;      // shown as "<name> <score>"; empty: no score
-  IntReference _Left;          // lives or health left
+  IntReference _Left;          // lives left
+  bool _LeftIsHealth = false;  // what is left is _HealthLeft instead, shown whole
+  FloatReference _HealthLeft;
   std::string _LeftName;       // shown as "<name> left <n>"; empty: nothing left to show
   int _LeftForThreeStars = 0;  // what must be left for three stars (half of it: two); 0: no stars
   IntReference _Best;          // given the best score kept in the record, for the HUD
@@ -64,6 +67,7 @@ class EndWindow : public Component {
   void Finish(Outcome outcome);
   void Record();
   void Show();
+  int LeftWhole() const;
 };
 
 }  // namespace Velmora
