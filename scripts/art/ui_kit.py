@@ -46,8 +46,12 @@ def value_label(name, rect, asset, words="0", font=28, color=(1, 1, 1, 1), kind=
     return e
 
 
-def image(name, rect, color, sprite=None, taps=False, extra=None, children=None, eid=None):
+def image(name, rect, color, sprite=None, taps=False, extra=None, children=None, eid=None,
+          filled=False):
+    """An image; `filled` makes it a bar that fills from the left."""
     fields = {"color": list(color), "raycastTarget": taps}
+    if filled:
+        fields.update({"type": "Filled", "fillMethod": "Horizontal"})
     if sprite:
         fields["sprite"] = sprite
     e = {"name": name, "components": [rect, {"type": "Image", "fields": fields}] + (extra or [])}

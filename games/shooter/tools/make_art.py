@@ -86,6 +86,15 @@ def medkit():
     return c.pixel
 
 
+def disc(ring):
+    """A white disc (or ring) for the touch controls, tinted in the scene."""
+    def pixel(x, y):
+        d = math.hypot(x - 63.5, y - 63.5)
+        inside = d < 62 and (not ring or d > 50)
+        return (255, 255, 255, clamp(255 * min(1, 62 - d)) if inside else 0)
+    return pixel
+
+
 def floor(x, y):
     n = ((x // 16 + y // 16) % 2) * 10
     return (70 + n, 80 + n, 70 + n, 255)
@@ -117,6 +126,8 @@ def main():
     write_png(os.path.join(out, "crate.png"), 96, 96, bigger(crate(), 1.5))
     write_png(os.path.join(out, "medkit.png"), 72, 72, bigger(medkit(), 1.125))
     write_png(os.path.join(out, "floor.png"), 256, 256, floor)
+    write_png(os.path.join(out, "ring.png"), 128, 128, disc(True))
+    write_png(os.path.join(out, "knob.png"), 128, 128, disc(False))
     write_effects(os.path.join(ROOT, "sounds"), 1.0, ("hit", "pickup", "shot", "win", "lose"))
 
 

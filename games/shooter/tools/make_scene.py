@@ -143,7 +143,7 @@ def main():
         image("Top", stretched((0, 64), (0, 1), (1, 1), (0.5, 1)), (0.05, 0.06, 0.05, 0.7), children=[
             label("HealthLabel", anchored((110, 40), (0, 0.5), (20, 0)), "Health", 28),
             image("HealthBack", anchored((220, 26), (0, 0.5), (140, 0)), (0, 0, 0, 0.6), children=[
-                image("HealthBar", stretched((-4, -4)), (0.85, 0.2, 0.2, 1), eid="healthBar",
+                image("HealthBar", stretched((-4, -4)), (0.85, 0.2, 0.2, 1), eid="healthBar", filled=True,
                       extra=[{"type": "UiProgressBar", "fields": {
                           "_CurrentValue": {"asset": "values/hero_health.json"}, "_MaxValue": 100,
                           "_UiBar": "#healthBar"}}])]),
@@ -157,7 +157,7 @@ def main():
              "children": [
                  label("AmmoLabel", anchored((90, 40), (0, 0.5)), "Ammo", 28),
                  image("AmmoBack", anchored((120, 24), (0, 0.5), (95, 0)), (0, 0, 0, 0.6)),
-                 dict(image("Bar", anchored((116, 20), (0, 0.5), (97, 0)), (1, 0.85, 0.3, 1)),
+                 dict(image("Bar", anchored((116, 20), (0, 0.5), (97, 0)), (1, 0.85, 0.3, 1), filled=True),
                       id="ammoBar"),
                  label("Count", anchored((40, 40), (1, 0.5)), "10", 28, eid="ammoText")]}]),
         # The thumb controls: the stick's area bottom left, the fire button bottom right.
@@ -167,10 +167,12 @@ def main():
                 "_JoyStickUiParent": "#stickBase", "_JoyStickUi": "#stickKnob", "_MaxDistance": 70,
                 "_JoystickIndex": 0}}], children=[
             dict(image("StickBase", {"type": "RectTransform", "fields": {"size": [200, 200]}},
-                  (1, 1, 1, 0.16), eid="stickBase", children=[
+                  (1, 1, 1, 0.35), "sprites/ring.png", eid="stickBase", children=[
                       image("StickKnob", {"type": "RectTransform", "fields": {"size": [90, 90]}},
-                            (1, 1, 1, 0.5), eid="stickKnob")]), position=[240, 230, 0])]),
-        image("Fire", anchored((170, 170), (1, 0), (-60, 60)), (1, 0.55, 0.3, 0.5), taps=True, extra=[
+                            (1, 1, 1, 0.6), "sprites/knob.png", eid="stickKnob")]),
+                 position=[240, 230, 0])]),
+        image("Fire", anchored((160, 160), (1, 0), (-40, 40)), (1, 0.55, 0.3, 0.55), "sprites/knob.png",
+              taps=True, extra=[
             {"type": "Selectable"}, {"type": "UiTouchButton", "fields": {"_ButtonIndex": 0}}],
             children=[label("Label", stretched(), "Fire", 32)]),
         label("Help", anchored((700, 34), (0.5, 0), (0, 14)),
