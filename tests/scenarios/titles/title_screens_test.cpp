@@ -27,7 +27,7 @@ struct TitleSample {
 };
 
 const TitleSample kTitleSamples[] = {
-    {"arena", "Arena", ""},
+    {"arena", "Arena", "Wave 2 of 10"},
     {"action", "Field", ""},
     {"drive", "Track", ""},
     {"dungeon", "Road", ""},

@@ -38,6 +38,7 @@ void EndWindow::Describe(TypeBuilder<EndWindow>& t) {
       .Field("_WinHeading", &EndWindow::_WinHeading)
       .Field("_LoseHeading", &EndWindow::_LoseHeading)
       .Field("_Score", &EndWindow::_Score)
+      .Field("_ScoreFromZero", &EndWindow::_ScoreFromZero)
       .Field("_ScoreName", &EndWindow::_ScoreName)
       .Field("_Left", &EndWindow::_Left)
       .Field("_LeftIsHealth", &EndWindow::_LeftIsHealth)
@@ -64,6 +65,10 @@ int EndWindow::StarsFor(int left, int forThree) {
   if (forThree <= 0) return 0;
   if (left >= forThree) return 3;
   return 2 * left >= forThree ? 2 : 1;
+}
+
+void EndWindow::OnCreate() {
+  if (_ScoreFromZero) _Score.SetValue(0);
 }
 
 void EndWindow::OnFirstFrame() {

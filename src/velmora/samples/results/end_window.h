@@ -34,9 +34,10 @@ class EndWindow : public Component {
   std::string _WinHeading = "Level complete!";
   std::string _LoseHeading = "Level failed";
   IntReference _Score;
-  std::string _ScoreName;      // shown as "<name> <score>"; empty: no score
-  IntReference _Left;          // lives left
-  bool _LeftIsHealth = false;  // what is left is _HealthLeft instead, shown whole
+  bool _ScoreFromZero = false;  // _Score starts at 0 with the scene (a value that outlives it)
+  std::string _ScoreName;       // shown as "<name> <score>"; empty: no score
+  IntReference _Left;           // lives left
+  bool _LeftIsHealth = false;   // what is left is _HealthLeft instead, shown whole
   FloatReference _HealthLeft;
   std::string _LeftName;       // shown as "<name> left <n>"; empty: nothing left to show
   int _LeftForThreeStars = 0;  // what must be left for three stars (half of it: two); 0: no stars
@@ -60,6 +61,7 @@ class EndWindow : public Component {
   static int StarsFor(int left, int forThree);
 
  protected:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
