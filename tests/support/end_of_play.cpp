@@ -13,10 +13,15 @@ EndWindow* FindEndWindow(const World& world) { return world.FindFirst<EndWindow>
 
 EndSeen PlayToEnd(World& world, int frames) {
   EndSeen seen;
+  // A window that had ended before this call (the last level's, until Next loads the next) is
+  // not this level's end.
+  bool playing = false;
   while (world.GetTime().FrameCount() < frames) {
     world.Step(1.f / 60.f);
     EndWindow* end = FindEndWindow(world);
-    if (!end || end->_outcome == EndWindow::Outcome::Playing) continue;
+    if (!end) continue;
+    if (end->_outcome == EndWindow::Outcome::Playing) playing = true;
+    if (!playing || end->_outcome == EndWindow::Outcome::Playing) continue;
     seen.frame = static_cast<int>(world.GetTime().FrameCount());
     seen.seconds = end->_time;
     seen.outcome = end->_outcome;

@@ -21,8 +21,8 @@ struct EndSeen {
   bool goOnShown = false;
 };
 
-// Steps 1/60 s frames until the scene's end window has opened and settled (its half-second
-// stretch) or `frames` have passed; `frame` counts on from what the world stepped before.
+// Steps 1/60 s frames until the scene's end window, seen still playing, has ended and opened
+// (40 frames more for its stretch), or until the world has played `frames` frames in all.
 EndSeen PlayToEnd(World& world, int frames);
 
 // Steps until the world has played `frames` frames in all.

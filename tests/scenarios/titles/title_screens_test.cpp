@@ -31,7 +31,7 @@ const TitleSample kTitleSamples[] = {
     {"action", "Field", ""},
     {"drive", "Track", ""},
     {"dungeon", "Road", ""},
-    {"platformer", "Level", "Gate open"},
+    {"platformer", "Level", "Checkpoint Checkpoint0"},
     {"shooter", "Arena", "Wave 2 of 6"},
     {"spells", "Arena", "Skill1"},
     {"td", "Field", "Built ArcherTower at Spot1"},
