@@ -62,8 +62,12 @@ int main(int argc, char** argv) {
   if (options.check) {
     const GameCheck check = CheckGame(options.path);
     for (const std::string& error : check.errors) std::printf("%s\n", PrintableText(error).c_str());
-    std::printf("checked %d scene(s), %d template(s), %d asset(s): %zu error(s)\n", check.scenes,
-                check.templates, check.assets, check.errors.size());
+    for (const std::string& warning : check.warnings) {
+      std::printf("warning: %s\n", PrintableText(warning).c_str());
+    }
+    std::printf("checked %d scene(s), %d template(s), %d asset(s): %zu error(s), %zu warning(s)\n",
+                check.scenes, check.templates, check.assets, check.errors.size(),
+                check.warnings.size());
     return check.errors.empty() ? 0 : 1;
   }
   PlayerSession session(options);

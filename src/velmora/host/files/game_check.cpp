@@ -62,8 +62,9 @@ GameCheck CheckGame(const std::string& path) {
   const auto checkScene = [&](const std::string& name, const std::string& file) {
     ++check.scenes;
     sceneFiles.insert(file);
-    world.LoadSceneFrom(
-        name, [&](World&, Scene& scene) { Append(check.errors, files->CheckScene(scene, file)); });
+    world.LoadSceneFrom(name, [&](World&, Scene& scene) {
+      Append(check.errors, files->CheckScene(scene, file, &check.warnings));
+    });
   };
   for (const auto& [name, file] : game.Scenes()) checkScene(name, file);
   for (const std::string& file : JsonFilesOf(game.Root())) {
@@ -81,7 +82,7 @@ GameCheck CheckGame(const std::string& path) {
         break;
       case FileKind::Template:
         ++check.templates;
-        Append(check.errors, files->CheckTemplate(file));
+        Append(check.errors, files->CheckTemplate(file, &check.warnings));
         break;
       case FileKind::Asset:
         ++check.assets;

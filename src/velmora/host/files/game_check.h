@@ -8,6 +8,8 @@ namespace Velmora {
 
 struct GameCheck {
   std::vector<std::string> errors;
+  // What the design rules found that the game still plays (design_rules.h).
+  std::vector<std::string> warnings;
   int scenes = 0, templates = 0, assets = 0;  // files checked, by kind
 };
 

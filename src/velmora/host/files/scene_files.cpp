@@ -1,9 +1,12 @@
 #include "velmora/host/files/scene_files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/asset_library.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/format/printable_text.h"
@@ -23,6 +26,8 @@ std::string Indexed(const std::string& place, const char* list, size_t index) {
   return (place.empty() ? std::string(list) : place + "." + list) + "[" + std::to_string(index) +
          "]";
 }
+
+uint64_t PlaceKey(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
 
 const TypeInfo* ComponentTypeNamed(const std::string& name) {
   const TypeInfo* type = TypeRegistry::Find(name);
@@ -98,6 +103,22 @@ class FileBuild : public ReferenceResolver {
     roots_.clear();
   }
 
+  // The design rules over what this file made; call it once the fields are read.
+  std::vector<DesignFinding> RunDesignRules(bool isScene) {
+    std::vector<Entity*> roots;
+    for (auto& root : roots_) {
+      if (Entity* e = root.TryGet()) roots.push_back(e);
+    }
+    std::vector<const Component*> written;
+    for (auto& handle : written_) {
+      if (const Component* c = handle.TryGet()) written.push_back(c);
+    }
+    DesignReport report(
+        source_, [this](const Component& c) { return PlaceOf(c); }, std::move(roots), isScene);
+    DesignRules::Run(report, written);
+    return report.Findings();
+  }
+
   bool Asset(std::string_view path, const ValueType& type, void* field,
              std::string& error) override {
     std::shared_ptr<DataAsset> asset;
@@ -152,6 +173,22 @@ class FileBuild : public ReferenceResolver {
   }
 
  private:
+  // A component's place in the file: its own entry, or (for a template's copy with no entry) the
+  // nearest entity the file names, the path below it and the type.
+  std::string PlaceOf(const Component& component) const {
+    if (auto it = componentPlaces_.find(PlaceKey(component.Id())); it != componentPlaces_.end())
+      return it->second;
+    std::string below;
+    for (const Entity* e = &component.GetEntity(); e; e = e->Parent()) {
+      if (auto it = entityPlaces_.find(PlaceKey(e->Id())); it != entityPlaces_.end()) {
+        return it->second + (below.empty() ? "" : " " + below) + " \"" + component.Type().name +
+               "\"";
+      }
+      below = below.empty() ? e->Name() : e->Name() + "/" + below;
+    }
+    return "\"" + component.Type().name + "\"";
+  }
+
   struct FieldWork {
     Handle<Component> component;
     const JsonValue* fields;
@@ -229,6 +266,7 @@ class FileBuild : public ReferenceResolver {
     }
     Entity& entity = *made;
     if (!parent) roots_.emplace_back(entity);
+    entityPlaces_.emplace(PlaceKey(entity.Id()), place);
 
     const JsonValue* components = nullptr;
     const JsonValue* children = nullptr;
@@ -341,6 +379,8 @@ class FileBuild : public ReferenceResolver {
         }
       }
       if (!component) component = &entity.AddComponent(*type);
+      componentPlaces_.emplace(PlaceKey(component->Id()), named);
+      written_.emplace_back(component);
       for (auto& member : json.GetObject()) {
         const std::string key = StringOf(member.name);
         if (key == "type") continue;
@@ -526,6 +566,9 @@ class FileBuild : public ReferenceResolver {
   std::vector<Handle<Entity>> roots_;
   std::vector<FieldWork> work_;
   std::vector<std::string>* collected_ = nullptr;
+  // For the design rules: where each entity and component entry stands in the file.
+  std::unordered_map<uint64_t, std::string> entityPlaces_, componentPlaces_;
+  std::vector<Handle<Component>> written_;
 };
 
 SceneFiles::SceneFiles(World& world, std::string folder)
@@ -559,9 +602,33 @@ void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::str
     build.DestroyAll();
     throw;
   }
+  LogDesignFindings(build.RunDesignRules(true));
 }
 
-std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string& path) {
+void SceneFiles::LogDesignFindings(const std::vector<DesignFinding>& findings) {
+  for (const DesignFinding& finding : findings) {
+    if (finding.severity == DesignSeverity::Error) {
+      world_.GetLog().Error(finding.text);
+    } else {
+      world_.GetLog().Warning(finding.text);
+    }
+  }
+}
+
+void SceneFiles::SortFindings(const std::vector<DesignFinding>& findings,
+                              std::vector<std::string>& errors,
+                              std::vector<std::string>* warnings) {
+  for (const DesignFinding& finding : findings) {
+    if (finding.severity == DesignSeverity::Error) {
+      errors.push_back(finding.text);
+    } else if (warnings) {
+      warnings->push_back(finding.text);
+    }
+  }
+}
+
+std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string& path,
+                                                std::vector<std::string>* warnings) {
   std::vector<std::string> errors;
   try {
     const std::string full = PathInFolder(folder_, path);
@@ -576,6 +643,8 @@ std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string&
     } catch (const Fault& fault) {
       errors.push_back(fault.what());  // the file's shape is wrong: nothing after it can be read
     }
+    // The rules look at values that read well, so only a file without errors has them run.
+    if (errors.empty()) SortFindings(build.RunDesignRules(true), errors, warnings);
     if (!errors.empty()) build.DestroyAll();
   } catch (const Fault& fault) {
     errors.push_back(fault.what());
@@ -583,13 +652,17 @@ std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string&
   return errors;
 }
 
-std::vector<std::string> SceneFiles::CheckTemplate(const std::string& path) {
+std::vector<std::string> SceneFiles::CheckTemplate(const std::string& path,
+                                                   std::vector<std::string>* warnings) {
   std::vector<std::string> errors;
   if (auto it = templates_.find(path); it != templates_.end() && it->second.root.TryGet()) {
-    return errors;  // already loaded, so already good
+    // Already loaded by a scene, so already good; what its rules found was kept then.
+    SortFindings(it->second.findings, errors, warnings);
+    return errors;
   }
   try {
     TemplateFor(path, true, &errors);
+    SortFindings(templates_[path].findings, errors, warnings);
   } catch (const Fault& fault) {
     if (errors.empty() || errors.back() != fault.what()) errors.push_back(fault.what());
   }
@@ -643,7 +716,10 @@ Entity& SceneFiles::TemplateFor(const std::string& path, bool needComplete,
     templates_[path].root = root;  // fields may refer to it (or to templates that refer back)
     build.ReadFields();
     if (collect && !collect->empty()) throw Fault(collect->back());
-    templates_[path].complete = true;
+    TemplateEntry& entry = templates_[path];
+    entry.complete = true;
+    entry.findings = build.RunDesignRules(false);
+    if (!collect) LogDesignFindings(entry.findings);  // checking lists them instead
     return root;
   } catch (...) {
     templates_.erase(path);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/scene/world.h"
 
 namespace Velmora {
@@ -31,10 +32,13 @@ class SceneFiles {
 
   // Checking a game's files without playing: builds like LoadScene, but goes on past a bad entity,
   // component, key or field and returns every error (empty for a good file). A scene with errors
-  // is left empty. Call it from a scene source, as LoadScene.
-  std::vector<std::string> CheckScene(Scene& scene, const std::string& path);
+  // is left empty. Call it from a scene source, as LoadScene. What the design rules find in a file
+  // without errors goes to the errors and, if given, `warnings` (design_rules.h); loading logs it.
+  std::vector<std::string> CheckScene(Scene& scene, const std::string& path,
+                                      std::vector<std::string>* warnings = nullptr);
   // The same for a template file; a good one stays in the template store.
-  std::vector<std::string> CheckTemplate(const std::string& path);
+  std::vector<std::string> CheckTemplate(const std::string& path,
+                                         std::vector<std::string>* warnings = nullptr);
 
   // The entity of a template file, in the world's template store, loaded on first use.
   Entity& Template(const std::string& path);
@@ -53,8 +57,12 @@ class SceneFiles {
   friend class FileBuild;
   struct TemplateEntry {
     Handle<Entity> root;
-    bool complete = false;  // its fields are read: it may be copied
+    bool complete = false;                // its fields are read: it may be copied
+    std::vector<DesignFinding> findings;  // of its design rules, when it was read
   };
+  void LogDesignFindings(const std::vector<DesignFinding>& findings);
+  static void SortFindings(const std::vector<DesignFinding>& findings,
+                           std::vector<std::string>& errors, std::vector<std::string>* warnings);
   Entity& TemplateFor(const std::string& path, bool needComplete,
                       std::vector<std::string>* collect = nullptr);
 
