@@ -20,7 +20,7 @@ NEXT = {"W0": ["W1"], "W1": ["W2", "W3"], "W2": ["W4"], "W3": ["W4"], "W4": ["W5
         "W6": []}
 # Every ring offers both towers; each can be upgraded once, and sold for half of what it cost.
 SPOTS = [("Spot1", (-7.5, 1.2)), ("Spot2", (1.2, 0.0)), ("Spot3", (5.8, 0.6)),
-         ("Spot4", (-0.6, 2.5)), ("Spot5", (8.2, -0.6))]
+         ("Spot4", (-0.6, 2.5)), ("Spot5", (8.0, -1.4))]
 CHOICES = [("Archers", "archer_tower", 15, "archer_tower_2", 25),
            ("Barracks", "barracks", 20, "barracks_2", 25)]
 WAVES = [5, 7, 9, 11, 13, 16]

@@ -66,7 +66,7 @@ TEST_P(TdPlayTest, TheRecordingEndsInItsWindowIsSavedAndTryAgainStartsAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Recordings, TdPlayTest,
                          ::testing::Values(TdCase{"win.input", 9720, EndWindow::Outcome::Won,
-                                                  "The castle holds!", "Lives left 7"},
+                                                  "The castle holds!", "Lives left 6"},
                                            TdCase{"lose.input", 5820, EndWindow::Outcome::Lost,
                                                   "The orcs took the castle", "Lives left 0"}),
                          [](const auto& info) { return info.index == 0 ? "Win" : "Loss"; });
