@@ -71,6 +71,34 @@ def canvas(children, match=0.5):
 
 
 def end_window(fields):
-    """The shared end window (end_window.py) placed with the level's own fields."""
-    return {"template": "templates/end_window.json",
+    """The shared end window (end_window.py) placed with the level's own fields, as "#end"."""
+    return {"template": "templates/end_window.json", "id": "end",
             "components": [{"type": "EndWindow", "fields": fields}]}
+
+
+def write_scene(path, header, entities):
+    """A scene file: the header's comment lines, then the entities."""
+    import json
+    with open(path, "w") as f:
+        f.write(header + json.dumps({"entities": entities}, indent=1) + "\n")
+
+
+def top_bar(color, children):
+    """The HUD's bar along the top of the screen; its children are anchored inside it."""
+    return image("Top", stretched((0, 64), (0, 1), (1, 1), (0.5, 1)), color, children=children)
+
+
+def health_and_wave(health_asset, wave_asset, waves, width=220):
+    """The left and middle of a top bar: a health bar reading `health_asset` (out of 100), and
+    "Wave N of M" reading `wave_asset`."""
+    return [
+        label("HealthLabel", anchored((110, 40), (0, 0.5), (20, 0)), "Health", 28),
+        image("HealthBack", anchored((width, 26), (0, 0.5), (140, 0)), (0, 0, 0, 0.6), children=[
+            image("HealthBar", stretched((-4, -4)), (0.85, 0.2, 0.2, 1), eid="healthBar", filled=True,
+                  extra=[{"type": "UiProgressBar", "fields": {
+                      "_CurrentValue": {"asset": health_asset}, "_MaxValue": 100,
+                      "_UiBar": "#healthBar"}}])]),
+        label("WaveLabel", anchored((100, 40), (0.5, 0.5), (-40, 0)), "Wave", 28),
+        value_label("WaveValue", anchored((40, 40), (0.5, 0.5), (30, 0)), wave_asset,
+                    color=(1, 0.9, 0.5, 1)),
+        label("WaveOf", anchored((80, 40), (0.5, 0.5), (80, 0)), "of %d" % waves, 28)]

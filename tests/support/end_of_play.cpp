@@ -4,12 +4,38 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "host/storage/temp_folder.h"
+#include "support/game_play.h"
+#include "support/play_summary.h"
 #include "velmora/core/game/game_manager_data.h"
 #include "velmora/host/files/record_json.h"
 
 namespace Velmora::Testing {
 
 EndWindow* FindEndWindow(const World& world) { return world.FindFirst<EndWindow>(true); }
+
+void ExpectEndWindowAfresh(const World& world) {
+  const EndWindow* end = FindEndWindow(world);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->_outcome, EndWindow::Outcome::Playing);
+  const Entity* panel = end->_Panel.TryGet();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ActiveInHierarchy());
+}
+
+QuietPlay PlayQuietly(const std::string& scene, const std::string& recording, int frames) {
+  TempFolder data;
+  GamePlay play(scene, recording);
+  World& world = play.GetWorld();
+  QuietPlay out;
+  out.outcome = PlayToEnd(world, frames).outcome;
+  PlayUntil(world, frames);
+  out.faults = world.GetLog().FaultCount();
+  out.summary = PlaySummary(world);
+  return out;
+}
 
 EndSeen PlayToEnd(World& world, int frames) {
   EndSeen seen;

@@ -35,4 +35,16 @@ LevelResult SavedResult(const std::string& folder, const std::string& level);
 // The scene's end window, or null.
 EndWindow* FindEndWindow(const World& world);
 
+// Expects the scene's end window as a level starts: there, still playing, closed.
+void ExpectEndWindowAfresh(const World& world);
+
+// A recording played to `frames` in a world of its own with a fresh save folder: how it ended,
+// the faults logged and the summary two plays must share.
+struct QuietPlay {
+  EndWindow::Outcome outcome = EndWindow::Outcome::Playing;
+  size_t faults = 0;
+  std::string summary;
+};
+QuietPlay PlayQuietly(const std::string& scene, const std::string& recording, int frames);
+
 }  // namespace Velmora::Testing

@@ -6,7 +6,6 @@ Run from anywhere: python3 games/platformer/tools/make_levels.py. Ground tops ar
 given; the hero jumps about 2.2 units, twice in the air, and dashes 3.5. A pit is a gap in the
 ground: falling below y -4 costs a life, as does the slimes' and bats' biting down to nothing.
 """
-import json
 import os
 import sys
 
@@ -14,7 +13,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
 from sound_kit import write_effects, write_wav, pickup  # noqa: E402
-from ui_kit import anchored, canvas, end_window, image, label, layer, stretched, value_label  # noqa: E402,E501
+from ui_kit import (anchored, canvas, end_window, image, label, layer, stretched,  # noqa: E402
+                    value_label, write_scene)
 
 # Each level: ground spans (x0, x1, top), one-way platforms (x, y, width), slimes (x, patrol),
 # bats (x, y, wake x), coins (x, y), checkpoints (x), the flag (x), and the sky's colour.
@@ -309,10 +309,8 @@ def level(n, spec):
         "_Left": {"asset": "values/lives.json"}, "_LeftName": "Lives", "_LeftForThreeStars": 3,
         "_Score": {"asset": "values/coins.json"}, "_ScoreName": "Coins",
         "_StopOnEnd": ["#hud", "#hero", "#keys", "#enemies"]})
-    end["id"] = "end"
     ents.append(canvas([hud, end]))
-    with open(os.path.join(ROOT, "scenes", spec["scene"] + ".json"), "w") as f:
-        f.write(HEADER % (n, spec["title"]) + json.dumps({"entities": ents}, indent=1) + "\n")
+    write_scene(os.path.join(ROOT, "scenes", spec["scene"] + ".json"), HEADER % (n, spec["title"]), ents)
 
 
 def main():

@@ -4,14 +4,14 @@
 Run from anywhere: python3 games/shooter/tools/make_scene.py. The camera (orthographic size 4)
 shows 14.2 by 8 units at 16:9; the walls keep the fight inside.
 """
-import json
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
-from ui_kit import anchored, canvas, end_window, image, label, layer, stretched, value_label  # noqa: E402,E501
+from ui_kit import (anchored, canvas, end_window, health_and_wave, image, label, layer,  # noqa: E402
+                    stretched, top_bar, value_label, write_scene)
 
 HERO_START = (-6, 0)
 # Each wave's gunmen (x, y, health); the last is the boss's, who fires a fan of three.
@@ -140,17 +140,7 @@ def main():
         "_CurrentWindow": 5, "_List": []}}]})
 
     hud = layer("Hud", [
-        image("Top", stretched((0, 64), (0, 1), (1, 1), (0.5, 1)), (0.05, 0.06, 0.05, 0.7), children=[
-            label("HealthLabel", anchored((110, 40), (0, 0.5), (20, 0)), "Health", 28),
-            image("HealthBack", anchored((220, 26), (0, 0.5), (140, 0)), (0, 0, 0, 0.6), children=[
-                image("HealthBar", stretched((-4, -4)), (0.85, 0.2, 0.2, 1), eid="healthBar", filled=True,
-                      extra=[{"type": "UiProgressBar", "fields": {
-                          "_CurrentValue": {"asset": "values/hero_health.json"}, "_MaxValue": 100,
-                          "_UiBar": "#healthBar"}}])]),
-            label("WaveLabel", anchored((100, 40), (0.5, 0.5), (-40, 0)), "Wave", 28),
-            value_label("WaveValue", anchored((40, 40), (0.5, 0.5), (30, 0)), "values/wave.json",
-                        color=(1, 0.9, 0.5, 1)),
-            label("WaveOf", anchored((80, 40), (0.5, 0.5), (80, 0)), "of %d" % len(WAVES), 28),
+        top_bar((0.05, 0.06, 0.05, 0.7), health_and_wave("values/hero_health.json", "values/wave.json", len(WAVES)) + [
             {"id": "ammo", "name": "Ammo", "components": [
                 anchored((260, 40), (1, 0.5), (-20, 0)),
                 {"type": "UiGunBulletsCountShow", "fields": {"_NumberText": "#ammoText", "_Bar": "#ammoBar"}}],
@@ -182,10 +172,8 @@ def main():
         "_Level": "shooter", "_WinHeading": "Arena cleared!", "_LoseHeading": "The hero fell",
         "_LeftIsHealth": True, "_HealthLeft": {"asset": "values/hero_health.json"},
         "_LeftName": "Health", "_LeftForThreeStars": 70, "_StopOnEnd": ["#hud", "#waves"]})
-    end["id"] = "end"
     ents.append(canvas([hud, end]))
-    with open(os.path.join(ROOT, "scenes", "arena.json"), "w") as f:
-        f.write(HEADER + json.dumps({"entities": ents}, indent=1) + "\n")
+    write_scene(os.path.join(ROOT, "scenes", "arena.json"), HEADER, ents)
     write_end_window(ROOT, (0.18, 0.22, 0.3, 0.96))
 
 

@@ -16,6 +16,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "..", "..", "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
 from sound_kit import write_effects  # noqa: E402
+from ui_kit import anchored  # noqa: E402
 NEXT = {"W0": ["W1"], "W1": ["W2", "W3"], "W2": ["W4"], "W3": ["W4"], "W4": ["W5"], "W5": ["W6"],
         "W6": []}
 # Every ring offers both towers; each can be upgraded once, and sold for half of what it cost.
@@ -33,13 +34,6 @@ HEADER = """// The field: orcs come in six rising waves from the left, brutes am
 // lost; once the last wave is beaten it is won. The speed button runs the field twice as fast.
 // Written by tools/make_scene.py.
 """
-
-
-def anchored(size, anchor, at, pivot=None):
-    """A rectangle kept at a point of the screen: anchor (0..1 fractions), `at` pixels from it."""
-    return {"type": "RectTransform", "fields": {
-        "size": list(size), "anchored": True, "anchorMin": list(anchor), "anchorMax": list(anchor),
-        "pivot": list(pivot or anchor), "anchoredPosition": list(at)}}
 
 
 def on_field(p):

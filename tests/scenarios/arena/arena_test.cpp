@@ -53,9 +53,8 @@ TEST_P(ArenaPlayTest, TheRecordingEndsInItsWindowKeepsTheBestScoreAndTryAgainSta
   Testing::PlayUntil(world, c.frames);
   EXPECT_EQ(world.ActiveSceneName(), "Arena");
   EXPECT_FLOAT_EQ(world.FindFirst<Player>()->Health.Value(), 100);
+  Testing::ExpectEndWindowAfresh(world);
   const EndWindow* again = Testing::FindEndWindow(world);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->_outcome, EndWindow::Outcome::Playing);
   EXPECT_EQ(again->_Score.Value(), 0);
   EXPECT_EQ(again->_Best.Value(), c.score);  // the HUD's best, read back from the save
   EXPECT_EQ(world.FindFirst<LimitedUses>()->_Left.Value(), 3);
@@ -71,17 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Recordings, ArenaPlayTest,
                          [](const auto& info) { return info.index == 0 ? "Win" : "Loss"; });
 
 TEST(ArenaTest, DoingNothingForTwoMinutesWinsNothingTheSameWayEveryRun) {
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data;
-    Testing::GamePlay play(kArenaScene, kArenaGame + "/input/idle.input");
-    World& world = play.GetWorld();
-    const Testing::EndSeen end = Testing::PlayToEnd(world, 7500);
-    EXPECT_EQ(end.outcome, EndWindow::Outcome::Lost);
-    EXPECT_EQ(world.GetLog().FaultCount(), 0u);
-    summary = Testing::PlaySummary(world);
-  }
-  EXPECT_EQ(summaries[1], summaries[0]);
+  const std::string input = kArenaGame + "/input/idle.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(kArenaScene, input, 7500);
+  EXPECT_EQ(first.outcome, EndWindow::Outcome::Lost);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(Testing::PlayQuietly(kArenaScene, input, 7500).summary, first.summary);
 }
 
 }  // namespace

@@ -31,10 +31,7 @@ void ExpectFreshLevel(World& world, const std::string& scene) {
   EXPECT_EQ(rules->_Coins.Value(), 0);
   EXPECT_FALSE(rules->_down);
   EXPECT_LT(world.Find("Hero")->GetTransform().Position().x, 3);
-  const EndWindow* end = Testing::FindEndWindow(world);
-  ASSERT_NE(end, nullptr);
-  EXPECT_EQ(end->_outcome, EndWindow::Outcome::Playing);
-  EXPECT_FALSE(end->_Panel->ActiveInHierarchy());
+  Testing::ExpectEndWindowAfresh(world);
 }
 
 TEST(PlatformerLevelTest, TheWinningPlayGoesOnThroughTheThreeLevelsAndEachIsSaved) {
@@ -82,17 +79,11 @@ TEST(PlatformerLevelTest, TheLosingPlayRunsOutOfLivesIsSavedAndTryAgainStartsAfr
 }
 
 TEST(PlatformerLevelTest, StandingStillForTwoMinutesWinsNothingTheSameWayEveryRun) {
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data;
-    Testing::GamePlay play(kPlatformerLevel, kPlatformerGame + "/input/idle.input");
-    World& world = play.GetWorld();
-    const Testing::EndSeen end = Testing::PlayToEnd(world, 7500);
-    EXPECT_EQ(end.outcome, EndWindow::Outcome::Playing);
-    EXPECT_EQ(world.GetLog().FaultCount(), 0u);
-    summary = Testing::PlaySummary(world);
-  }
-  EXPECT_EQ(summaries[1], summaries[0]);
+  const std::string input = kPlatformerGame + "/input/idle.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(kPlatformerLevel, input, 7500);
+  EXPECT_EQ(first.outcome, EndWindow::Outcome::Playing);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(Testing::PlayQuietly(kPlatformerLevel, input, 7500).summary, first.summary);
 }
 
 }  // namespace

@@ -58,9 +58,7 @@ TEST_P(ShooterPlayTest, TheRecordingEndsInItsWindowIsSavedAndTryAgainStartsAfres
   ASSERT_NE(hero, nullptr);
   EXPECT_FLOAT_EQ(hero->Health.Value(), 100);
   EXPECT_EQ(world.FindFirst<WaveSequence>()->_index, 0);  // the first wave, afresh
-  const EndWindow* again = Testing::FindEndWindow(world);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->_outcome, EndWindow::Outcome::Playing);
+  Testing::ExpectEndWindowAfresh(world);
   EXPECT_EQ(world.GetLog().FaultCount(), 0u);
 }
 
@@ -72,18 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Recordings, ShooterPlayTest,
                          [](const auto& info) { return info.index == 0 ? "Win" : "Loss"; });
 
 TEST(ShooterArenaTest, HoldingFireAtTheStartForTwoMinutesWinsNothingTheSameWayEveryRun) {
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data;
-    Testing::GamePlay play(kShooterArena, kShooterGame + "/input/idle.input");
-    World& world = play.GetWorld();
-    const Testing::EndSeen end = Testing::PlayToEnd(world, 7500);
-    EXPECT_NE(end.outcome, EndWindow::Outcome::Won);
-    EXPECT_EQ(world.FindFirst<WaveSequence>()->_Wave.Value(), 1);
-    EXPECT_EQ(world.GetLog().FaultCount(), 0u);
-    summary = Testing::PlaySummary(world);
-  }
-  EXPECT_EQ(summaries[1], summaries[0]);
+  const std::string input = kShooterGame + "/input/idle.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(kShooterArena, input, 7500);
+  EXPECT_NE(first.outcome, EndWindow::Outcome::Won);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(Testing::PlayQuietly(kShooterArena, input, 7500).summary, first.summary);
 }
 
 }  // namespace

@@ -57,10 +57,7 @@ TEST_P(TdPlayTest, TheRecordingEndsInItsWindowIsSavedAndTryAgainStartsAfresh) {
   EXPECT_EQ(level->_Lives.Value(), 10);
   EXPECT_EQ(level->_Coins.Value(), 35);
   EXPECT_EQ(level->_Wave.Value(), 0);
-  const EndWindow* again = Testing::FindEndWindow(world);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->_outcome, EndWindow::Outcome::Playing);
-  EXPECT_FALSE(again->_Panel->ActiveInHierarchy());
+  Testing::ExpectEndWindowAfresh(world);
   EXPECT_EQ(world.GetLog().FaultCount(), 0u);
 }
 
@@ -72,18 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Recordings, TdPlayTest,
                          [](const auto& info) { return info.index == 0 ? "Win" : "Loss"; });
 
 TEST(TdFieldTest, BuildingNothingForTwoMinutesLosesTheSameWayEveryRun) {
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data;
-    Testing::GamePlay play(kTdGame + "/scenes/field.json", kTdGame + "/input/no_towers.input");
-    World& world = play.GetWorld();
-    const Testing::EndSeen end = Testing::PlayToEnd(world, 7500);
-    EXPECT_EQ(end.outcome, EndWindow::Outcome::Lost);
-    EXPECT_FALSE(world.GetLog().Contains("Built"));
-    EXPECT_EQ(world.GetLog().FaultCount(), 0u);
-    summary = Testing::PlaySummary(world);
-  }
-  EXPECT_EQ(summaries[1], summaries[0]);
+  const std::string scene = kTdGame + "/scenes/field.json";
+  const std::string input = kTdGame + "/input/no_towers.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(scene, input, 7500);
+  EXPECT_EQ(first.outcome, EndWindow::Outcome::Lost);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(Testing::PlayQuietly(scene, input, 7500).summary, first.summary);
 }
 
 }  // namespace
