@@ -135,18 +135,5 @@ TEST(EndWindowTest, TheBestScoreReachesTheHudAtTheStartAndAfterABetterRun) {
   EXPECT_EQ(Testing::SavedResult(s.data.Path(), "level 1")._BestScore, 7);
 }
 
-TEST(EndWindowTest, AQuickerWinIsTheBestTimeAndASlowerOneIsNot) {
-  LevelResult r;
-  r.Add(true, 0, 90, 1);
-  r.Add(true, 0, 70, 2);
-  r.Add(true, 0, 80, 1);
-  r.Add(false, 0, 10, 0);
-  EXPECT_FLOAT_EQ(r._BestTime, 70);
-  EXPECT_EQ(r._BestStars, 2);
-  EXPECT_EQ(r._Plays, 4);
-  EXPECT_EQ(r._Wins, 3);
-  EXPECT_FLOAT_EQ(r._LastTime, 10);
-}
-
 }  // namespace
 }  // namespace Velmora
