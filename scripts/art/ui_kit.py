@@ -27,6 +27,14 @@ def layer(name, children, eid=None, active=True):
     return e
 
 
+def safe_layer(name, children, eid=None, active=True):
+    """A layer over the screen's safe area (SafeArea): the HUD's blocks under it keep clear of a
+    phone's notch, rounded corners and bars."""
+    e = layer(name, children, eid, active)
+    e["components"].append({"type": "SafeArea"})
+    return e
+
+
 def label(name, rect, words, font=28, color=(1, 1, 1, 1), eid=None, align=4):
     e = {"name": name, "components": [rect, {"type": "Text", "fields": {
         "text": words, "fontSize": font, "alignment": align, "color": list(color),

@@ -173,7 +173,16 @@ void Renderer::Draw() {
   if (lastFrameChanged_) {
     const bool whole = area.width >= static_cast<float>(canvasWidth) &&
                        area.height >= static_cast<float>(canvasHeight);
-    if (!whole) canvas.LimitTo(area);
+    if (band) {
+      // The bars once, then nothing outside the band: the world reaches past its edges.
+      if (whole) canvas.Clear(clear);
+      const Rect& v = screen.Viewport();
+      const float x0 = std::max(area.x, v.x), y0 = std::max(area.y, v.y);
+      const float x1 = std::min(area.XMax(), v.XMax()), y1 = std::min(area.YMax(), v.YMax());
+      canvas.LimitTo({x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)});
+    } else if (!whole) {
+      canvas.LimitTo(area);
+    }
     canvas.Clear(clear);
     canvas.Draw(list_);
     canvas.Finish();
