@@ -11,7 +11,8 @@ namespace Velmora {
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
-    "[--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B] | velmora-play [PATH] --print-data-dir [--data-dir DIR] | "
+    "[--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B] | velmora-play [PATH] "
+    "--print-data-dir [--data-dir DIR] | "
     "velmora-play --check PATH | velmora-play --schema FILE";
 
 const char* const kPlayerOptionsHelp =
@@ -113,7 +114,8 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
     } else if (arg == "--screen") {
       const std::string size = value();
       const size_t x = size.find('x');
-      if (x == std::string::npos) throw UsageError("--screen needs WIDTHxHEIGHT, not \"" + size + "\"");
+      if (x == std::string::npos)
+        throw UsageError("--screen needs WIDTHxHEIGHT, not \"" + size + "\"");
       options.screenWidth = ParseNumber<int>(arg, size.substr(0, x).c_str());
       options.screenHeight = ParseNumber<int>(arg, size.substr(x + 1).c_str());
       if (options.screenWidth < 1 || options.screenHeight < 1 || options.screenWidth > 16384 ||

@@ -19,6 +19,27 @@ HERO = (0, 0, -6)
 ENEMIES = [("Brute A", (-6, 0, 5)), ("Brute B", (7, 0, 1))]
 
 
+def at_corner(anchor, centre, size):
+    """A rectangle kept at a point of its parent (fractions), where it stands on the 1280 x 720
+    screen it was laid out for: the HUD then keeps to the same edges on any screen."""
+    return {"type": "RectTransform", "fields": {
+        "size": list(size), "anchored": True, "anchorMin": list(anchor), "anchorMax": list(anchor),
+        "anchoredPosition": [centre[0] - anchor[0] * 1280, centre[1] - anchor[1] * 720]}}
+
+
+def safe_canvas(layers, blocks):
+    """The canvas, scaled from 1280 x 720, with full-screen `layers` under the `blocks` kept in the
+    screen's safe area."""
+    stretch = {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
+                                                   "anchorMin": [0, 0], "anchorMax": [1, 1]}}
+    return {"name": "Canvas",
+            "components": [{"type": "Canvas"},
+                           {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720],
+                                                               "matchWidthOrHeight": 0.5}}],
+            "children": layers + [{"name": "Safe area", "components": [stretch, {"type": "SafeArea"}],
+                                   "children": blocks}]}
+
+
 def screen_of(p):
     """Pixels (y up) of a world point, for the camera above: left-handed, y up, z forward."""
     s, c = math.sin(math.radians(PITCH)), math.cos(math.radians(PITCH))
@@ -170,39 +191,34 @@ def scene():
             },
         ],
     }
-    ui = {
-        "name": "Canvas",
-        "components": [{"type": "Canvas"}],
-        "children": [
-            {
-                "name": "Tap area",
-                "position": [W / 2, H / 2, 0],
-                "components": [
-                    {"type": "RectTransform", "fields": {"size": [W, H]}},
-                    {"type": "Image", "fields": {"color": [1, 1, 1, 0]}},
-                    {"type": "Selectable"},
-                    {
-                        "type": "ARPGTargetPoint",
-                        "fields": {
-                            "_Mask": 1 << GROUND_LAYER,
-                            "_TargetPos": shared("vector", "values/target_pos.json"),
-                            "_OnClick": [{"target": "#picker", "component": "TapTargetPicker", "operation": "Pick"}],
-                        },
+    ui = safe_canvas([
+        {
+            # The whole screen takes taps on the ground.
+            "name": "Tap area",
+            "components": [
+                {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
+                                                     "anchorMin": [0, 0], "anchorMax": [1, 1]}},
+                {"type": "Image", "fields": {"color": [1, 1, 1, 0]}},
+                {"type": "Selectable"},
+                {
+                    "type": "ARPGTargetPoint",
+                    "fields": {
+                        "_Mask": 1 << GROUND_LAYER,
+                        "_TargetPos": shared("vector", "values/target_pos.json"),
+                        "_OnClick": [{"target": "#picker", "component": "TapTargetPicker", "operation": "Pick"}],
                     },
-                ],
-            },
-            {
-                # A panel over the field: a tap on it belongs to the interface, not to the ground.
-                "name": "Menu button",
-                "position": [1190, 660, 0],
-                "components": [
-                    {"type": "RectTransform", "fields": {"size": [140, 80]}},
-                    {"type": "Image", "fields": {"color": [0.95, 0.8, 0.3, 0.8]}},
-                    {"type": "Selectable"},
-                ],
-            },
-        ],
-    }
+                },
+            ],
+        }], [
+        {
+            # A panel over the field: a tap on it belongs to the interface, not to the ground.
+            "name": "Menu button",
+            "components": [
+                at_corner((1, 1), (1190, 660), (140, 80)),
+                {"type": "Image", "fields": {"color": [0.95, 0.8, 0.3, 0.8]}},
+                {"type": "Selectable"},
+            ],
+        }])
     entities = [
         {"name": "GameManager", "components": [{"type": "GameManager"}]},
         {"name": "PoolManager", "components": [{"type": "PoolManager"}]},
@@ -336,6 +352,7 @@ def game():
 // It starts on its title screen; velmora-play games/action/scenes/field.json goes straight in.
 {
   "name": "Action RPG",
+  "orientations": ["landscape"],
   "firstScene": "Title",
   "scenes": {"Title": "scenes/title.json", "Field": "scenes/field.json"}
 }

@@ -148,13 +148,33 @@ def scene_switch(name, scene, key):
     }
 
 
+def at_corner(anchor, centre, size):
+    """A rectangle kept at a point of its parent (fractions), where it stands on the 1280 x 720
+    screen it was laid out for: the HUD then keeps to the same edges on any screen."""
+    return {"type": "RectTransform", "fields": {
+        "size": list(size), "anchored": True, "anchorMin": list(anchor), "anchorMax": list(anchor),
+        "anchoredPosition": [centre[0] - anchor[0] * 1280, centre[1] - anchor[1] * 720]}}
+
+
+def safe_canvas(layers, blocks):
+    """The canvas, scaled from 1280 x 720, with full-screen `layers` under the `blocks` kept in the
+    screen's safe area."""
+    stretch = {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
+                                                   "anchorMin": [0, 0], "anchorMax": [1, 1]}}
+    return {"name": "Canvas",
+            "components": [{"type": "Canvas"},
+                           {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720],
+                                                               "matchWidthOrHeight": 0.5}}],
+            "children": layers + [{"name": "Safe area", "components": [stretch, {"type": "SafeArea"}],
+                                   "children": blocks}]}
+
+
 def stick(name, centre, size, out_x, out_y):
     """The on-screen pointer joystick: a translucent pad the finger or the mouse presses."""
     return {
         "name": name,
-        "position": [centre[0], centre[1], 0],
         "components": [
-            {"type": "RectTransform", "fields": {"size": list(size)}},
+            at_corner((0, 0), centre, size),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.06]}},
             {"type": "Selectable"},
             {"type": "UiBehaviourEvents"},
@@ -167,9 +187,8 @@ def stick(name, centre, size, out_x, out_y):
 def switch_button(label_colour):
     return {
         "name": "Switch button",
-        "position": [1190, 660, 0],
         "components": [
-            {"type": "RectTransform", "fields": {"size": [140, 80]}},
+            at_corner((1, 1), (1190, 660), (140, 80)),
             {"type": "Image", "fields": {"color": label_colour}},
             {"type": "Selectable"},
             {"type": "UiBehaviourEvents"},
@@ -289,14 +308,10 @@ def track_scene():
         axis("Steering keys", "Horizontal", "values/key_steer.json"),
         scene_switch("To the walk", "Walk", "Tab"),
     ] + dressing + [
-        {
-            "name": "Canvas",
-            "components": [{"type": "Canvas"}],
-            "children": [
-                stick("Drive stick", (260, 300), (520, 600), "values/stick_x.json", "values/stick_y.json"),
-                switch_button([0.3, 0.8, 0.5, 0.8]),
-            ],
-        }
+        safe_canvas([], [
+            stick("Drive stick", (260, 300), (520, 600), "values/stick_x.json", "values/stick_y.json"),
+            switch_button([0.3, 0.8, 0.5, 0.8]),
+        ])
     ]
     text = (
         "// The drive sample's track: the car drives %d laps of the curved route under the stick (left;\n"
@@ -354,25 +369,20 @@ def walk_scene():
         axis("Strafe keys", "Horizontal", "values/key_steer.json"),
         scene_switch("To the track", "Track", "Tab"),
     ] + boxes + [
-        {
-            "name": "Canvas",
-            "components": [{"type": "Canvas"}],
-            "children": [
-                stick("Walk stick", (260, 300), (520, 600), "values/walk_x.json", "values/walk_y.json"),
-                {
-                    "name": "Look pad",
-                    "position": [900, 300, 0],
-                    "components": [
-                        {"type": "RectTransform", "fields": {"size": [760, 600]}},
-                        {"type": "Image", "fields": {"color": [1, 1, 1, 0.05]}},
-                        {"type": "Selectable"},
-                        {"type": "UiBehaviourEvents"},
-                        {"type": "UiPad", "fields": {"_Output": vector("values/look.json")}},
-                    ],
-                },
-                switch_button([0.9, 0.6, 0.2, 0.8]),
-            ],
-        },
+        safe_canvas([], [
+            stick("Walk stick", (260, 300), (520, 600), "values/walk_x.json", "values/walk_y.json"),
+            {
+                "name": "Look pad",
+                "components": [
+                    at_corner((1, 0), (900, 260), (760, 520)),
+                    {"type": "Image", "fields": {"color": [1, 1, 1, 0.05]}},
+                    {"type": "Selectable"},
+                    {"type": "UiBehaviourEvents"},
+                    {"type": "UiPad", "fields": {"_Output": vector("values/look.json")}},
+                ],
+            },
+            switch_button([0.9, 0.6, 0.2, 0.8]),
+        ]),
     ]
     text = (
         "// The drive sample's second scene, a first-person walk: the stick (left) or the arrow keys walk,\n"
@@ -430,6 +440,7 @@ def game():
 // It starts on its title screen; velmora-play games/drive/scenes/track.json goes straight in.
 {
   "name": "Drive",
+  "orientations": ["landscape"],
   "firstScene": "Title",
   "scenes": {"Title": "scenes/title.json", "Track": "scenes/track.json", "Walk": "scenes/walk.json"}
 }

@@ -165,7 +165,8 @@ def main():
               taps=True, extra=[
             {"type": "Selectable"}, {"type": "UiTouchButton", "fields": {"_ButtonIndex": 0}}],
             children=[label("Label", stretched(), "Fire", 32)]),
-        label("Help", anchored((700, 34), (0.5, 0), (0, 14)),
+        # Under the top bar, clear of the thumbs' corners.
+        label("Help", anchored((700, 36), (0.5, 1), (0, -84)),
               "Stick or arrows walk, Fire or Space shoots. Take cover!", 24, (0.95, 0.95, 0.9, 1)),
     ], eid="hud")
     end = end_window({

@@ -45,7 +45,9 @@ struct SampleScene {
   std::string folder;
 };
 
-void PrintTo(const SampleScene& scene, std::ostream* out) { *out << scene.game << " " << scene.scene; }
+void PrintTo(const SampleScene& scene, std::ostream* out) {
+  *out << scene.game << " " << scene.scene;
+}
 
 std::vector<SampleScene> SampleScenes() {
   std::vector<SampleScene> scenes;
@@ -97,10 +99,10 @@ TEST_P(SampleLayout, FitsPhonesAndDesktops) {
     renderer.SetDrawing(false);
     for (int frame = 0; frame < kSettleFrames; ++frame) world.Step(1.f / 60);
     renderer.Draw();
-    renderer.SaveScreenshot((shots / (sample.game + "-" + sample.scene + "-" +
-                                      std::to_string(shape.width) + "x" +
-                                      std::to_string(shape.height) + ".png"))
-                                .string());
+    renderer.SaveScreenshot(
+        (shots / (sample.game + "-" + sample.scene + "-" + std::to_string(shape.width) + "x" +
+                  std::to_string(shape.height) + ".png"))
+            .string());
 
     LayoutCheck check;
     // Text sizes are judged at the desktop's size: a letterboxed phone shrinks everything alike.
@@ -110,7 +112,11 @@ TEST_P(SampleLayout, FitsPhonesAndDesktops) {
     // The hero stands where the camera shows it.
     const Camera* camera = Camera::Main(world);
     std::vector<Entity*> heroes;
-    world.ForEachEntity([&](Entity& e) { if (e.Tag() == "Player") heroes.push_back(&e); }, false);
+    world.ForEachEntity(
+        [&](Entity& e) {
+          if (e.Tag() == "Player") heroes.push_back(&e);
+        },
+        false);
     for (Entity* hero : heroes) {
       if (!camera || !hero->GetComponentInChildren<RenderComponent>()) continue;
       const Vector3 at = camera->WorldToScreenPoint(hero->GetTransform().Position());

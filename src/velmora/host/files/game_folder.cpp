@@ -35,9 +35,9 @@ Orientations ReadOrientations(const rapidjson::Value& value, const std::string& 
     } else if (word == "portrait") {
       mask |= static_cast<int>(Orientations::Portrait);
     } else {
-      bad(place, (value[i].IsString() ? "\"" + word + "\" is not an orientation"
-                                      : std::string("expected a string, found ") +
-                                            JsonKindName(value[i])) +
+      bad(place, (value[i].IsString()
+                      ? "\"" + word + "\" is not an orientation"
+                      : std::string("expected a string, found ") + JsonKindName(value[i])) +
                      " (expected \"landscape\" or \"portrait\")");
     }
   }

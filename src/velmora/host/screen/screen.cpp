@@ -51,9 +51,9 @@ void Screen::SetOrientations(Orientations orientations) {
 void Screen::Fit() {
   const float w = static_cast<float>(deviceWidth_), h = static_cast<float>(deviceHeight_);
   const bool landscape = w >= h;
-  const bool allowed = (static_cast<int>(orientations_) &
-                        static_cast<int>(landscape ? Orientations::Landscape
-                                                   : Orientations::Portrait)) != 0;
+  const bool allowed =
+      (static_cast<int>(orientations_) &
+       static_cast<int>(landscape ? Orientations::Landscape : Orientations::Portrait)) != 0;
   if (allowed) {
     viewport_ = {0, 0, w, h};
   } else if (landscape) {  // a portrait scene on a wide screen: an upright band, full height

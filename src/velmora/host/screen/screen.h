@@ -31,9 +31,7 @@ class Screen : public WorldService {
   int DeviceHeight() const { return deviceHeight_; }
   // Where the game's screen lies on the device, in device pixels from its bottom-left corner.
   const Rect& Viewport() const { return viewport_; }
-  bool Letterboxed() const {
-    return Width() != deviceWidth_ || Height() != deviceHeight_;
-  }
+  bool Letterboxed() const { return Width() != deviceWidth_ || Height() != deviceHeight_; }
   bool FullScreen() const { return fullScreen_; }
   // The device's size as the game asks for it. A size below 1 pixel is refused with a warning.
   void SetResolution(int width, int height, bool fullScreen);

@@ -39,8 +39,7 @@ void ClipToSafeArea(const Entity& parent, const Screen& screen, Vector2& min, Ve
   if (scale.x == 0 || scale.y == 0) return;
   const Vector2 perPixel{1 / scale.x, 1 / scale.y};
   const Vector2 low = glm::max(min, (safe.Min() - Vector2{origin.x, origin.y}) * perPixel);
-  const Vector2 high =
-      glm::min(min + size, (safe.Max() - Vector2{origin.x, origin.y}) * perPixel);
+  const Vector2 high = glm::min(min + size, (safe.Max() - Vector2{origin.x, origin.y}) * perPixel);
   if (high.x <= low.x || high.y <= low.y) return;
   min = low;
   size = high - low;

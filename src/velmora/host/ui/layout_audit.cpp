@@ -10,6 +10,7 @@
 #include "velmora/host/ui/canvas_list.h"
 #include "velmora/host/ui/graphic.h"
 #include "velmora/host/ui/interface_layout.h"
+#include "velmora/host/ui/layout_exempt.h"
 #include "velmora/host/ui/rect_transform.h"
 #include "velmora/host/ui/safe_area.h"
 #include "velmora/host/ui/text.h"
@@ -179,7 +180,10 @@ class Audit {
   void Walk(const Entity& parent, int block) {
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
       const Entity& child = parent.Child(i);
-      if (!child.ActiveInHierarchy() || child.Name() == kFollowersName) continue;
+      if (!child.ActiveInHierarchy() || child.Name() == kFollowersName ||
+          child.GetComponent<LayoutExempt>()) {
+        continue;
+      }
       const Box ink = OwnInk(child, scratch_);
       Check(child, ink);
       int under = block;
@@ -197,6 +201,7 @@ class Audit {
       problems_.push_back(Named(e) + " is cut off by the screen's edge: its ink spans " +
                           ink.Text() + " of " + size_);
     }
+    CheckTextFits(e);
     if (check_.minTextPixels <= 0 || ink.Empty()) return;
     const Text* text = e.GetComponent<Text>();
     if (!text || !text->IsActiveAndEnabled() || text->text.empty()) return;
@@ -206,9 +211,33 @@ class Audit {
       char shown[32];
       std::snprintf(shown, sizeof shown, "%.1f", pixels);
       problems_.push_back(Named(e) + " draws its text " + shown + " pixels high, below " +
-                          std::to_string(static_cast<int>(check_.minTextPixels)) + " at " +
-                          size_);
+                          std::to_string(static_cast<int>(check_.minTextPixels)) + " at " + size_);
     }
+  }
+
+  // A label whose lines do not all fit its rectangle loses the ones below (all of them when not
+  // one fits): text made bigger without a bigger box vanishes.
+  void CheckTextFits(const Entity& e) {
+    const Text* text = e.GetComponent<Text>();
+    if (!text || !text->IsActiveAndEnabled() || text->text.empty() || text->fontSize <= 0 ||
+        text->verticalOverflow != VerticalWrapMode::Truncate) {
+      return;
+    }
+    Vector2 min, max;
+    ElementLocalRect(e, min, max);
+    const Font& font = text->UsedFont();
+    const int wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap
+                         ? std::max(1, static_cast<int>(std::floor(max.x - min.x)))
+                         : 0;
+    const auto rendered = font.Render(text->text, text->fontSize, wrap, TextHorizontal::Left);
+    const float line = static_cast<float>(std::max(1, font.LineHeight(text->fontSize)));
+    const int lines = static_cast<int>(std::lround(rendered->Height() / line));
+    const int shown = std::min(lines, static_cast<int>(std::floor((max.y - min.y) / line)));
+    if (shown >= lines) return;
+    char room[96];
+    std::snprintf(room, sizeof room, "%d of its %d line(s) fit its %.0f pixels of height",
+                  std::max(0, shown), lines, max.y - min.y);
+    problems_.push_back(Named(e) + " cuts its text off: " + room);
   }
 
   void Overlap(const Block& a, const Block& b) {

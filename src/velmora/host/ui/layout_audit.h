@@ -12,7 +12,8 @@
 //   with its label, a button, a joystick's area. Its ink is what it and everything under it shows:
 //   graphics that are not see-through (text as drawn) and raycast targets, which a finger can hit
 //   even when they draw nothing.
-// - Things under "DynamicUiParent" (bars and numbers that follow the world) are not checked.
+// - Things under "DynamicUiParent" (bars and numbers that follow the world), and elements marked
+//   LayoutExempt (drawn over others on purpose), are not checked.
 #include <string>
 #include <vector>
 

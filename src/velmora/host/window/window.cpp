@@ -175,8 +175,7 @@ void Window::PumpEvents(World& world) {
     impl_->mouseAsTouchSet = true;
   }
   // A resolution the game asked for since the last pump: the window follows it.
-  if (screen.DeviceWidth() != impl_->screenWidth ||
-      screen.DeviceHeight() != impl_->screenHeight) {
+  if (screen.DeviceWidth() != impl_->screenWidth || screen.DeviceHeight() != impl_->screenHeight) {
     impl_->screenWidth = screen.DeviceWidth();
     impl_->screenHeight = screen.DeviceHeight();
     if (impl_->screenWidth != Width() || impl_->screenHeight != Height()) {
@@ -262,6 +261,5 @@ bool Window::SwapWaited() {
   if (s.vsync == Impl::Vsync::Off) SDL_GL_SetSwapInterval(0);
   return s.vsync == Impl::Vsync::On;
 }
-
 
 }  // namespace Velmora
