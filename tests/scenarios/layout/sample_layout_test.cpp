@@ -10,6 +10,7 @@
 #include <set>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/enemies/bars/enemy_manager_ui.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/render/render_component.h"
@@ -17,6 +18,7 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/screen/screen.h"
 #include "velmora/host/ui/layout_audit.h"
+#include "velmora/host/ui/text.h"
 
 namespace Velmora {
 namespace {
@@ -108,6 +110,21 @@ TEST_P(SampleLayout, FitsPhonesAndDesktops) {
     // Text sizes are judged at the desktop's size: a letterboxed phone shrinks everything alike.
     if (shape.width == 1280) check.minTextPixels = kMinTextPixels;
     EXPECT_THAT(FindLayoutProblems(world, check), ::testing::IsEmpty());
+
+    // The floating numbers of hits and heals read as well as the HUD.
+    if (shape.width == 1280) {
+      for (const EnemyManagerUi* numbers : world.FindAll<EnemyManagerUi>(true)) {
+        for (const Entity* text : {numbers->_DamageTextTemplate.TryGet(),
+                                   numbers->_HealTextTemplate.TryGet()}) {
+          const Text* label = text ? text->GetComponentInChildren<Text>(true) : nullptr;
+          const Entity* parent = world.Find("DynamicUiParent");
+          const float scale = parent ? parent->GetTransform().LossyScale().y : 1;
+          if (label) {
+            EXPECT_GE(static_cast<float>(label->fontSize) * scale, kMinTextPixels) << text->Name();
+          }
+        }
+      }
+    }
 
     // The hero stands where the camera shows it.
     const Camera* camera = Camera::Main(world);
