@@ -6,6 +6,12 @@ Run it from anywhere: python3 games/drive/tools/make_game.py
 import json
 import math
 import os
+import sys
+
+# The interface pieces shared by the samples' scene tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir,
+                                "scripts", "art"))
+from ui_kit import at_corner, safe_canvas  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.dirname(HERE)
@@ -146,27 +152,6 @@ def scene_switch(name, scene, key):
                 {"target": "#switch", "component": "SceneSwitch", "operation": "Load"}]}},
         ],
     }
-
-
-def at_corner(anchor, centre, size):
-    """A rectangle kept at a point of its parent (fractions), where it stands on the 1280 x 720
-    screen it was laid out for: the HUD then keeps to the same edges on any screen."""
-    return {"type": "RectTransform", "fields": {
-        "size": list(size), "anchored": True, "anchorMin": list(anchor), "anchorMax": list(anchor),
-        "anchoredPosition": [centre[0] - anchor[0] * 1280, centre[1] - anchor[1] * 720]}}
-
-
-def safe_canvas(layers, blocks):
-    """The canvas, scaled from 1280 x 720, with full-screen `layers` under the `blocks` kept in the
-    screen's safe area."""
-    stretch = {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
-                                                   "anchorMin": [0, 0], "anchorMax": [1, 1]}}
-    return {"name": "Canvas",
-            "components": [{"type": "Canvas"},
-                           {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720],
-                                                               "matchWidthOrHeight": 0.5}}],
-            "children": layers + [{"name": "Safe area", "components": [stretch, {"type": "SafeArea"}],
-                                   "children": blocks}]}
 
 
 def stick(name, centre, size, out_x, out_y):
