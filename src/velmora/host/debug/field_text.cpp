@@ -6,6 +6,7 @@
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/enum_names.h"
+#include "velmora/host/reflection/field_path.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/entity.h"
 
@@ -142,34 +143,10 @@ bool SetFieldFromText(const ValueType& type, void* where, const std::string& tex
 }
 
 const FieldInfo* FindReflectedField(Object& object, const std::string& name, void*& where) {
-  const size_t dot = name.find('.');
-  const std::string first = name.substr(0, dot);
-  const FieldInfo* found = nullptr;
-  object.Type().ForEachField(object, [&](const FieldInfo& field, void* at) {
-    if (!found && field.name == first) {
-      found = &field;
-      where = at;
-    }
-  });
-  // Each further name is a field of the record before it.
-  for (size_t from = dot; found && from != std::string::npos;) {
-    if (found->type->kind != ValueKind::Record || !found->type->record) return nullptr;
-    const size_t next = name.find('.', from + 1);
-    const std::string part =
-        name.substr(from + 1, next == std::string::npos ? next : next - from - 1);
-    const FieldInfo* inner = nullptr;
-    void* innerWhere = nullptr;
-    found->type->record().ForEachRecordField(where, [&](const FieldInfo& field, void* at) {
-      if (!inner && field.name == part) {
-        inner = &field;
-        innerWhere = at;
-      }
-    });
-    found = inner;
-    where = innerWhere;
-    from = next;
-  }
-  return found;
+  const FieldInfo* field = nullptr;
+  const ValueType* type = FindFieldValue(object, name, where, &field);
+  // A list's item is a value, not a field of its own.
+  return type && field && field->type == type ? field : nullptr;
 }
 
 }  // namespace Velmora

@@ -50,6 +50,15 @@ class SceneFiles {
   // The message of the last failed scene load through SourceFor ("" when the last one worked).
   const std::string& LastError() const { return lastError_; }
 
+  // While set, each entity a scene file's own entity object builds (not the parts a template
+  // copy brings with it) is noted with its place in the file, "entities[2].children[0]". The
+  // scene editor finds an entity's place in the file by it.
+  struct BuiltEntity {
+    Handle<Entity> entity;
+    std::string place;
+  };
+  void NoteBuiltEntities(std::vector<BuiltEntity>* into) { built_ = into; }
+
   // Deepest entity nesting a file may use.
   static constexpr int kMaxDepth = 200;
 
@@ -70,6 +79,7 @@ class SceneFiles {
   std::string folder_;
   std::map<std::string, TemplateEntry> templates_;
   std::string lastError_;
+  std::vector<BuiltEntity>* built_ = nullptr;
 };
 
 }  // namespace Velmora
