@@ -229,6 +229,12 @@ void SceneEditor::Open() {
 bool SceneEditor::Unsaved() const { return document_->Text() != saved_; }
 
 void SceneEditor::Save() {
+  Refresh();
+  std::string errors;
+  for (const DesignFinding& finding : findings_) {
+    if (finding.severity == DesignSeverity::Error) errors += "\n" + finding.text;
+  }
+  if (!errors.empty()) throw Fault(scenePath_ + " not saved: --check would fail on it:" + errors);
   Storage::WriteText(FullPath(), document_->Text());
   saved_ = document_->Text();
 }
@@ -251,11 +257,12 @@ std::string SceneEditor::Build() {
   while (kept.RootCount() > 0) world_.DestroyImmediate(kept.RootAt(kept.RootCount() - 1));
   built_.clear();
   buildError_.clear();
+  findings_.clear();
   const std::string text = document_->Text();
   files_->NoteBuiltEntities(&built_);
   world_.RegisterScene(sceneName_, [this, text](World&, Scene& scene) {
     try {
-      files_->LoadSceneText(scene, scenePath_, text);
+      files_->LoadSceneText(scene, scenePath_, text, &findings_);
     } catch (const std::exception& e) {
       buildError_ = e.what();
     }

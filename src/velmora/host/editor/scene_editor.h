@@ -45,8 +45,11 @@ class SceneEditor {
   std::string FullPath() const;
   // The text differs from the file's as last read or saved.
   bool Unsaved() const;
-  // Writes the text to the file atomically. A Fault when it cannot be written.
+  // Writes the text to the file atomically. A Fault when it cannot be written, or when the design
+  // rules find an error in it (so every file written passes --check); the text stays unsaved then.
   void Save();
+  // What the design rules found in the text as last built (warnings and errors, with places).
+  const std::vector<DesignFinding>& Findings() const { return findings_; }
   // The file changed on disk: its text becomes the editor's, as one step that undo takes back.
   // False when it holds what the editor has anyway.
   bool TakeFileFromDisk();
@@ -165,6 +168,7 @@ class SceneEditor {
   std::string builtText_;  // the text the world was last built from
   std::vector<SceneFiles::BuiltEntity> built_;
   std::string buildError_;
+  std::vector<DesignFinding> findings_;
   std::vector<EntityPath> selection_;
   std::vector<Step> undo_, redo_;
 };

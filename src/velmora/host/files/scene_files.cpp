@@ -594,7 +594,8 @@ void SceneFiles::LoadScene(Scene& scene, const std::string& path) {
   LoadSceneText(scene, path, Storage::ReadText(full));
 }
 
-void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::string_view text) {
+void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::string_view text,
+                               std::vector<DesignFinding>* findings) {
   rapidjson::Document document;
   ParseDesignerJson(document, text, source);
   FileBuild build(*this, source);
@@ -605,7 +606,11 @@ void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::str
     build.DestroyAll();
     throw;
   }
-  LogDesignFindings(build.RunDesignRules(true));
+  if (findings) {
+    *findings = build.RunDesignRules(true);
+  } else {
+    LogDesignFindings(build.RunDesignRules(true));
+  }
 }
 
 void SceneFiles::LogDesignFindings(const std::vector<DesignFinding>& findings) {

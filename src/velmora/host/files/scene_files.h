@@ -24,8 +24,10 @@ class SceneFiles {
   // Builds the scene file `path` into `scene`. Call it from a scene source, so the world runs the
   // create, enable and scene-loaded hooks afterwards. Throws a Fault; the scene is then left empty.
   void LoadScene(Scene& scene, const std::string& path);
-  // The same for a scene text that did not come from a file; `source` names it in errors.
-  void LoadSceneText(Scene& scene, const std::string& source, std::string_view text);
+  // The same for a scene text that did not come from a file; `source` names it in errors. With
+  // `findings`, what the design rules find goes there instead of to the log.
+  void LoadSceneText(Scene& scene, const std::string& source, std::string_view text,
+                     std::vector<DesignFinding>* findings = nullptr);
   // A scene source that builds `path` and records any failure in LastError(). It refers to this
   // loader, which must outlive the world's use of it (GameFolder::Register sees to that).
   SceneSource SourceFor(const std::string& path);
