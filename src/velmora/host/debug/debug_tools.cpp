@@ -53,7 +53,7 @@ void DebugTools::BeginFrame() {
   if (!enabled_) return;
   World& world = GetWorld();
   if (showStats) stats_.Sample(world);
-  const Input* input = world.FindService<Input>();
+  Input* input = world.FindService<Input>();
   if (!input) return;
   // Typing a value into the inspector takes every key but the function keys.
   if (input->GetKeyDown(kHelpKey)) showHelp = !showHelp;
@@ -107,7 +107,7 @@ void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
 
 void DebugTools::Draw(DrawList& list, int width, int height) {
   World& world = GetWorld();
-  OverlayPainter paint(list, text_, width, height, Camera::Main(world));
+  OverlayPainter paint(list, text_, width, height, Camera::Drawing(world));
   if (showNavigation) DrawNavigation(world, paint);
   if (showPhysics) DrawPhysicsVolumes(world, paint);
   float top = 6;

@@ -1,9 +1,12 @@
 #include "velmora/host/debug/field_text.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/json_document.h"
+#include "velmora/host/files/json_text.h"
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/field_path.h"
@@ -66,11 +69,65 @@ bool IsEditableKind(ValueKind kind) {
     case ValueKind::Double:
     case ValueKind::String:
     case ValueKind::Enum:
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
       return true;
     default:
       return false;
   }
 }
+
+namespace {
+
+int PartsOf(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Vector2:
+      return 2;
+    case ValueKind::Vector3:
+      return 3;
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// "1 2 3", "1, 2, 3" or "[1, 2, 3]": the numbers, when there are `count` of them (a colour may
+// leave out its alpha).
+bool ReadParts(const std::string& text, ValueKind kind, float* parts, std::string& error) {
+  const int count = PartsOf(kind);
+  std::string spaced = text;
+  for (char& c : spaced) {
+    if (c == ',' || c == '[' || c == ']' || c == '(' || c == ')') c = ' ';
+  }
+  int n = 0;
+  for (size_t at = 0; at < spaced.size();) {
+    while (at < spaced.size() && spaced[at] == ' ') ++at;
+    if (at >= spaced.size()) break;
+    size_t end = at;
+    while (end < spaced.size() && spaced[end] != ' ') ++end;
+    float value = 0;
+    const auto [p, ec] = std::from_chars(spaced.data() + at, spaced.data() + end, value);
+    if (ec != std::errc() || p != spaced.data() + end || !std::isfinite(value) || n == count) {
+      n = -1;
+      break;
+    }
+    parts[n++] = value;
+    at = end;
+  }
+  if (kind == ValueKind::Color && n == 3) parts[n++] = 1;
+  if (n != count) {
+    error = "expected " + std::to_string(count) + " numbers" +
+            (kind == ValueKind::Color ? " (or 3, for an opaque colour)" : "");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool SetFieldFromText(const ValueType& type, void* where, const std::string& text,
                       std::string& error) {
@@ -80,6 +137,16 @@ bool SetFieldFromText(const ValueType& type, void* where, const std::string& tex
   }
   if (type.kind == ValueKind::String) {
     *static_cast<std::string*>(where) = text;
+    return true;
+  }
+  if (const int count = PartsOf(type.kind)) {
+    float parts[4] = {};
+    if (!ReadParts(text, type.kind, parts, error)) return false;
+    if (type.kind == ValueKind::Color) {
+      *static_cast<Color*>(where) = {parts[0], parts[1], parts[2], parts[3]};
+    } else {
+      for (int i = 0; i < count; ++i) static_cast<float*>(where)[i] = parts[i];
+    }
     return true;
   }
   rapidjson::Document document;
@@ -136,6 +203,76 @@ bool SetFieldFromText(const ValueType& type, void* where, const std::string& tex
   } catch (const Fault& fault) {
     error = fault.what();
     const std::string prefix = "edit: ";
+    if (error.rfind(prefix, 0) == 0) error = error.substr(prefix.size());
+    return false;
+  }
+  return true;
+}
+
+bool TypedTextToJson(const ValueType& type, const std::string& text, std::string& json,
+                     std::string& error) {
+  switch (type.kind) {
+    case ValueKind::String:
+      json = JsonQuote(text);
+      return true;
+    case ValueKind::Bool: {
+      bool v = false;
+      if (!SetFieldFromText(type, &v, text, error)) return false;
+      json = v ? "true" : "false";
+      return true;
+    }
+    case ValueKind::Int: {
+      int v = 0;
+      if (!SetFieldFromText(type, &v, text, error)) return false;
+      json = std::to_string(v);
+      return true;
+    }
+    case ValueKind::Float:
+    case ValueKind::Double: {
+      double v = 0;
+      const ValueType* asDouble = ValueTypeOf<double>();
+      if (!SetFieldFromText(*asDouble, &v, text, error)) return false;
+      if (type.kind == ValueKind::Float && !std::isfinite(static_cast<float>(v))) {
+        error = "too large for a float";
+        return false;
+      }
+      char out[32];
+      const auto result =
+          type.kind == ValueKind::Float
+              ? std::to_chars(out, out + sizeof out, static_cast<float>(v))
+              : std::to_chars(out, out + sizeof out, v);
+      json.assign(out, result.ptr);
+      return true;
+    }
+    case ValueKind::Enum: {
+      // Through a scratch of the enum's size: the names and numbers it takes.
+      int64_t scratch[2] = {0, 0};
+      if (!SetFieldFromText(type, scratch, text, error)) return false;
+      const EnumNames* names = type.enumNames ? type.enumNames() : nullptr;
+      const std::string* name = names ? names->NameOf(type.getEnum(scratch)) : nullptr;
+      json = name ? JsonQuote(*name) : std::to_string(type.getEnum(scratch));
+      return true;
+    }
+    default:
+      break;
+  }
+  if (const int count = PartsOf(type.kind)) {
+    float parts[4] = {};
+    if (!ReadParts(text, type.kind, parts, error)) return false;
+    json = "[";
+    for (int i = 0; i < count; ++i) {
+      char out[32];
+      const auto result = std::to_chars(out, out + sizeof out, parts[i]);
+      json += (i ? ", " : "") + std::string(out, result.ptr);
+    }
+    json += "]";
+    return true;
+  }
+  try {
+    json = OneLineJson(text);
+  } catch (const Fault& fault) {
+    error = fault.what();
+    const std::string prefix = "value: ";
     if (error.rfind(prefix, 0) == 0) error = error.substr(prefix.size());
     return false;
   }
