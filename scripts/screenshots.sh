@@ -18,6 +18,7 @@
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
 #   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
+#   docs/screenshots/web-*.png          the RPG and td played by touch in headless Chromium
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
@@ -122,3 +123,12 @@ VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
   >"$scratch/render.log" || { cat "$scratch/render.log" >&2; exit 1; }
 echo "screenshots: docs/screenshots/render-sample.png"
+
+# The RPG and td played in headless Chromium through the browser build, by dispatched touches
+# (the browser test's own plays: the RPG's stick pushed with the attack button held, a tower
+# built in td).
+scripts/web/test.sh "$root/build/$preset/apps/play/velmora-play" --games rpg,td >"$scratch/web.log" ||
+  { cat "$scratch/web.log" >&2; exit 1; }
+cp build/web-test/results/rpg-touch.png docs/screenshots/web-rpg.png
+cp build/web-test/results/td-touch.png docs/screenshots/web-td.png
+echo "screenshots: docs/screenshots/web-rpg.png docs/screenshots/web-td.png"
