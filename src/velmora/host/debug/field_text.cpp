@@ -8,6 +8,7 @@
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/files/json_text.h"
 #include "velmora/host/files/json_value_writer.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/field_path.h"
 #include "velmora/host/scene/component.h"
@@ -110,7 +111,7 @@ bool ReadParts(const std::string& text, ValueKind kind, float* parts, std::strin
     size_t end = at;
     while (end < spaced.size() && spaced[end] != ' ') ++end;
     float value = 0;
-    const auto [p, ec] = std::from_chars(spaced.data() + at, spaced.data() + end, value);
+    const auto [p, ec] = FloatFromChars(spaced.data() + at, spaced.data() + end, value);
     if (ec != std::errc() || p != spaced.data() + end || !std::isfinite(value) || n == count) {
       n = -1;
       break;
@@ -236,12 +237,9 @@ bool TypedTextToJson(const ValueType& type, const std::string& text, std::string
         error = "too large for a float";
         return false;
       }
-      char out[32];
-      const auto result =
-          type.kind == ValueKind::Float
-              ? std::to_chars(out, out + sizeof out, static_cast<float>(v))
-              : std::to_chars(out, out + sizeof out, v);
-      json.assign(out, result.ptr);
+      char out[kFloatTextMax];
+      json.assign(out, type.kind == ValueKind::Float ? FloatToChars(out, static_cast<float>(v))
+                                                     : FloatToChars(out, v));
       return true;
     }
     case ValueKind::Enum: {
@@ -261,9 +259,8 @@ bool TypedTextToJson(const ValueType& type, const std::string& text, std::string
     if (!ReadParts(text, type.kind, parts, error)) return false;
     json = "[";
     for (int i = 0; i < count; ++i) {
-      char out[32];
-      const auto result = std::to_chars(out, out + sizeof out, parts[i]);
-      json += (i ? ", " : "") + std::string(out, result.ptr);
+      char out[kFloatTextMax];
+      json += (i ? ", " : "") + std::string(out, FloatToChars(out, parts[i]));
     }
     json += "]";
     return true;

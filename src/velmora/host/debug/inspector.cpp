@@ -7,6 +7,7 @@
 
 #include "velmora/host/debug/field_text.h"
 #include "velmora/host/debug/overlay_painter.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/field_path.h"
@@ -99,10 +100,9 @@ void SetMode(const FieldInfo& mode, void* at, int64_t value) {
 }
 
 std::string ShortNumber(double value, bool asFloat) {
-  char text[32];
-  const auto result = asFloat ? std::to_chars(text, text + sizeof text, static_cast<float>(value))
-                              : std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  char text[kFloatTextMax];
+  return std::string(
+      text, asFloat ? FloatToChars(text, static_cast<float>(value)) : FloatToChars(text, value));
 }
 
 // The value one step on, as JSON (numbers, enums, flags); "" for kinds that do not step.
@@ -534,8 +534,8 @@ void Inspector::HandleKeys(World& world, Input& input) {
     for (int code = 1; code < static_cast<int>(KeyCode::F1); ++code) {
       input.ConsumeKey(static_cast<KeyCode>(code));
     }
-    for (int code = static_cast<int>(KeyCode::Keypad0); code <= static_cast<int>(KeyCode::KeypadEnter);
-         ++code) {
+    for (int code = static_cast<int>(KeyCode::Keypad0);
+         code <= static_cast<int>(KeyCode::KeypadEnter); ++code) {
       input.ConsumeKey(static_cast<KeyCode>(code));
     }
     return;
@@ -653,8 +653,8 @@ bool Inspector::HandleMouse(World& world, const Input& input) {
     if (dragging_ && editor_) {
       Entity* moving = dragged_.TryGet();
       const TreeRowAt* row = treeRowAt();
-      const bool onHeading = mouse.x >= treeX_ && mouse.x <= treeX_ + treeW_ &&
-                             top >= treeTop_ && top < treeTop_ + line_ + 4;
+      const bool onHeading = mouse.x >= treeX_ && mouse.x <= treeX_ + treeW_ && top >= treeTop_ &&
+                             top < treeTop_ + line_ + 4;
       if (moving && (row || onHeading)) {
         Entity* parent = row ? row->entity.TryGet() : nullptr;
         if (parent != moving && editor_->Reparent(*moving, parent, problem_)) problem_.clear();
@@ -743,7 +743,8 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   const bool footer = editing_ || !problem_.empty();
   fieldsBottom_ = top + line * static_cast<float>(shownFields + 1 + (footer ? 1 : 0)) + 8;
   paint.Panel(fieldsX, top, fieldsWidth, fieldsBottom_ - top, kInspectorPanel);
-  paint.Text(fieldsX + 6, top + 3, selected->Path() + "  (Home/End, Return, Tab)", kInspectorHeading);
+  paint.Text(fieldsX + 6, top + 3, selected->Path() + "  (Home/End, Return, Tab)",
+             kInspectorHeading);
   const float valueX = fieldsX + (docked_ ? 200 : 230);
   const size_t valueRoom = static_cast<size_t>((fieldsX + fieldsWidth - valueX) / 8);
   for (int i = 0; i < shownFields; ++i) {
@@ -763,13 +764,14 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
     }
     void* where = nullptr;
     FindFieldValue(*c, row.path, where);
-    std::string value = !where       ? "?"
-                        : row.open   ? ""
-                        : row.opens  ? FoldedValueText(*row.type, where, valueRoom)
-                                     : FieldValueText(*row.type, where, valueRoom);
+    std::string value = !where      ? "?"
+                        : row.open  ? ""
+                        : row.opens ? FoldedValueText(*row.type, where, valueRoom)
+                                    : FieldValueText(*row.type, where, valueRoom);
     if (isChosen && editing_ && typing_ == Typing::Value) value = editText_ + "_";
-    const bool editable = editor_ ? row.designer : IsEditableKind(row.type->kind) ||
-                                                       ShortPartsOf(*row.type, where).form;
+    const bool editable =
+        editor_ ? row.designer
+                : IsEditableKind(row.type->kind) || ShortPartsOf(*row.type, where).form;
     const Color color = editable ? Color::White() : kInspectorDim;
     const std::string fold = row.opens ? (row.open ? "- " : "+ ") : "  ";
     paint.Text(fieldsX + 6 + 12 * static_cast<float>(row.depth), y,

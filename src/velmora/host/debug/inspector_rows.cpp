@@ -16,7 +16,8 @@ void AddTree(Entity& entity, int depth, const std::string& scene,
 
 class RowBuilder {
  public:
-  RowBuilder(Component& component, const InspectorOpenSet& open, std::vector<InspectorFieldRow>& rows)
+  RowBuilder(Component& component, const InspectorOpenSet& open,
+             std::vector<InspectorFieldRow>& rows)
       : component_(component), handle_(&component), open_(open), rows_(rows) {}
 
   void Value(const FieldInfo* field, const ValueType& type, void* where, const std::string& path,
@@ -55,7 +56,8 @@ std::vector<InspectorEntityRow> InspectorEntityTree(World& world) {
   std::vector<Scene*> scenes = world.LoadedScenes();
   scenes.push_back(&world.KeepAliveScene());
   for (Scene* scene : scenes) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) AddTree(scene->RootAt(i), 0, scene->Name(), rows);
+    for (size_t i = 0; i < scene->RootCount(); ++i)
+      AddTree(scene->RootAt(i), 0, scene->Name(), rows);
   }
   return rows;
 }
@@ -98,10 +100,10 @@ std::string FoldedValueText(const ValueType& type, const void* where, size_t lim
     std::string constant, asset;
     record.ForEachRecordField(const_cast<void*>(where), [&](const FieldInfo& f, void* at) {
       if (f.name == form.mode) {
-        mode = f.type->kind == ValueKind::Bool ? *static_cast<bool*>(at)
-               : f.type->kind == ValueKind::Int ? *static_cast<int*>(at)
+        mode = f.type->kind == ValueKind::Bool   ? *static_cast<bool*>(at)
+               : f.type->kind == ValueKind::Int  ? *static_cast<int*>(at)
                : f.type->kind == ValueKind::Enum ? f.type->getEnum(at)
-                                                  : -1;
+                                                 : -1;
       } else if (f.name == form.constant) {
         constant = FieldValueText(*f.type, at, limit);
       } else if (f.name == form.asset) {

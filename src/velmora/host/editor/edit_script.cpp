@@ -6,6 +6,7 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/editor/scene_editor.h"
 #include "velmora/host/files/json_text.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
@@ -41,7 +42,7 @@ std::vector<Word> WordsOf(const std::string& line) {
 
 float NumberOf(const std::string& word) {
   float value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  const auto [end, error] = FloatFromChars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     throw Fault("\"" + word + "\" is not a number");
   }

@@ -9,6 +9,7 @@
 #include "velmora/host/files/designer_files.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/scene_writer.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/field_path.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -44,9 +45,8 @@ float TidyNumber(float value, double step) {
 }
 
 std::string NumberJson(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  char text[kFloatTextMax];
+  return std::string(text, FloatToChars(text, value));
 }
 
 std::string VectorJson(const float* values, int count, const char* names, const JsonNode* like) {
@@ -252,6 +252,7 @@ bool SceneEditor::TakeFileFromDisk() {
 
 std::string SceneEditor::Build() {
   world_.MakeCurrent();
+  ++builds_;
   // What the last build kept alive goes with it: the world shows the file and nothing else.
   Scene& kept = world_.KeepAliveScene();
   while (kept.RootCount() > 0) world_.DestroyImmediate(kept.RootAt(kept.RootCount() - 1));

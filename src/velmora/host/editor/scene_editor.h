@@ -57,6 +57,8 @@ class SceneEditor {
   // ---- The world built from the text
   // Builds the world again if an undo or redo changed the text since the last build.
   void Refresh();
+  // How many times the world was built: its entities are new ones after each.
+  size_t BuildCount() const { return builds_; }
   // The entity built from the file's entity at `path`, or null.
   Entity* LiveEntity(const EntityPath& path);
   // The place in the file of the entity itself, or (with `orAbove`) of the nearest entity above
@@ -168,6 +170,7 @@ class SceneEditor {
   std::string builtText_;  // the text the world was last built from
   std::vector<SceneFiles::BuiltEntity> built_;
   std::string buildError_;
+  size_t builds_ = 0;
   std::vector<DesignFinding> findings_;
   std::vector<EntityPath> selection_;
   std::vector<Step> undo_, redo_;

@@ -71,6 +71,12 @@ class Input : public WorldService {
   // How far the wheel turned this frame (y: away from the user).
   Vector2 MouseScroll() const { return scroll_; }
 
+  // While taken, the pointer (mouse and touches) is a tool's over the game, the scene editor's or
+  // the inspector's under it: the interface's event system leaves it alone, so no button of the
+  // game is pressed through them.
+  void SetPointerTaken(bool taken) { pointerTaken_ = taken; }
+  bool PointerTaken() const { return pointerTaken_; }
+
   // ---- Keys
   bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0; }
   bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0; }
@@ -129,6 +135,7 @@ class Input : public WorldService {
   Vector2 mousePosition_{0.f, 0.f};
   Vector2 previousMousePosition_{0.f, 0.f};
   Vector2 scroll_{0.f, 0.f};
+  bool pointerTaken_ = false;
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
 
