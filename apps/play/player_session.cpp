@@ -43,6 +43,7 @@ std::string LineOf(const LogEntry& entry) {
 PlayerSession::PlayerSession(PlayerOptions options) : options_(std::move(options)) {}
 
 PlayerSession::~PlayerSession() {
+  parkedEditor_.reset();
   world_.reset();  // teardown hooks may still log
   if (log_ && log_ != stdout) std::fclose(log_);
 }
@@ -259,6 +260,7 @@ std::vector<std::string> PlayerSession::Finish() {
     problems.push_back(std::to_string(failed) + " save(s) could not be written to " +
                        Storage::Folder());
   }
+  parkedEditor_.reset();
   world_.reset();  // its teardown hooks may still log
   if (log_ && log_ != stdout) {
     const bool ok = std::fflush(log_) == 0 && !std::ferror(log_);

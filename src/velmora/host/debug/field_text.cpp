@@ -35,6 +35,7 @@ class PathWriter : public ReferenceWriter {
   void Listeners(JsonWriter& writer, const BoundEventBase&) const override {
     writer.String("(listeners)");
   }
+  bool DesignerForms() const override { return true; }
 };
 
 }  // namespace
@@ -53,7 +54,8 @@ std::string FieldValueText(const ValueType& type, const void* where, size_t limi
     JsonWriter writer(buffer);
     PathWriter references;
     WriteJsonValue(writer, type, where, &references);
-    text.assign(buffer.GetString(), buffer.GetSize());
+    // Spaced as files write it: [1, 2, 3].
+    text = OneLineJson(std::string_view(buffer.GetString(), buffer.GetSize()));
   }
   for (char& c : text) {
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';

@@ -499,7 +499,7 @@ bool Inspector::Activate(World& world) {
   if (IsEditableKind(type->kind)) {
     return startTyping(type->kind == ValueKind::String ? FieldValueText(*type, where, 200) : "");
   }
-  if (editor_) return startTyping(FieldValueText(*type, where, 400));  // its JSON, to change
+  if (editor_) return startTyping(editor_->ValueText(*c, row->path));  // its JSON, to change
   problem_ = std::string("a ") + ValueKindName(type->kind) + " is not edited in a running game";
   return false;
 }

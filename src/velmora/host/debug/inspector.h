@@ -44,6 +44,8 @@ class InspectorEditor {
                              const ValueType& type) = 0;
   // The inspector chose another entity (keys, a click in the tree).
   virtual void EntityChosen(Entity& entity) = 0;
+  // The value as the file form of it reads, for typing over (a list, a record, listeners).
+  virtual std::string ValueText(Component& component, const std::string& path) = 0;
 };
 
 class Inspector {

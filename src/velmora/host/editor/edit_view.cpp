@@ -9,6 +9,7 @@
 #include "velmora/host/camera/camera_list.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/debug/debug_tools.h"
+#include "velmora/host/debug/live_reload.h"
 #include "velmora/host/debug/overlay_painter.h"
 #include "velmora/host/files/json_text.h"
 #include "velmora/host/files/json_value_reader.h"
@@ -21,6 +22,7 @@
 #include "velmora/host/render/sorting_layers.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/screen/screen.h"
+#include "velmora/host/storage/storage.h"
 
 namespace Velmora {
 namespace {
@@ -176,13 +178,25 @@ struct EditView::Pick {
 EditView::EditView(World& world) : WorldService(world) {}
 EditView::~EditView() {
   if (auto* list = GetWorld().FindService<CameraList>()) list->SetViewOverride(nullptr);
+  if (!editor_) return;
+  // Nothing is lost by closing the window: the unsaved text waits beside the file.
+  try {
+    if (editor_->KeepUnsaved()) {
+      GetWorld().GetLog().Warning(editor_->ScenePath() + " was not saved: its changes are kept in " +
+                                  editor_->RecoveryPath() + " (Ctrl+R in the editor takes them in)");
+    }
+  } catch (const Fault& fault) {
+    GetWorld().GetLog().Error(std::string("unsaved changes lost: ") + fault.what());
+  }
 }
 
 void EditView::Open(std::shared_ptr<SceneFiles> files, const std::string& scene,
                     const std::string& file) {
   World& world = GetWorld();
-  editor_ = std::make_unique<SceneEditor>(world, std::move(files), scene, file);
+  files_ = std::move(files);
+  editor_ = std::make_unique<SceneEditor>(world, files_, scene, file);
   editor_->Open();
+  watch_ = std::make_unique<LiveReload>(world, files_->Folder(), files_);
   // The view's own camera lives with the templates: no hooks, never found, never saved.
   Entity& eye = world.CreateEntityIn(world.TemplateStore(), "Editor view");
   camera_ = Handle<Camera>(&eye.AddComponent<Camera>());
@@ -195,7 +209,25 @@ void EditView::Open(std::shared_ptr<SceneFiles> files, const std::string& scene,
   tools.GetInspector().EditThrough(this);
   builds_ = 0;
   SyncInspector();
-  Say("editing " + file + ": F1 for the keys, F10 plays it");
+  Say("editing " + file + ": F1 for the keys, F10 plays it" +
+      (Storage::Exists(editor_->RecoveryPath()) ? "; a quit left changes unsaved: Ctrl+R takes them in"
+                                                : ""));
+}
+
+void EditView::Watch() {
+  if (!watch_->FilesChanged()) return;
+  // Templates may have changed: read afresh at the next build.
+  files_->ForgetTemplates();
+  try {
+    if (editor_->TakeFileFromDisk()) {
+      Say(editor_->ScenePath() + " changed on disk: taken in (Ctrl+Z puts the editor's text back)");
+    } else if (const std::string error = editor_->Rebuild(); !error.empty()) {
+      Say(error, true);
+    }
+  } catch (const Fault& fault) {
+    Say(fault.what(), true);
+  }
+  SyncInspector();
 }
 
 void EditView::Say(std::string message, bool problem) {
@@ -398,6 +430,14 @@ void EditView::EntityChosen(Entity& entity) {
   }
   if (auto path = editor_->PathOf(entity, true)) editor_->Select({*path});
   shownSelection_ = Selected();  // the inspector chose it: it shows it already
+}
+
+std::string EditView::ValueText(Component& component, const std::string& path) {
+  try {
+    return editor_->ValueJson(component, path);
+  } catch (const Fault&) {
+    return "";
+  }
 }
 
 // ---- The camera
@@ -821,6 +861,14 @@ void EditView::BeginFrame() {
     input->ConsumeKey(KeyCode::Escape);
   }
   UpdateCamera();
+  if (input && input->GetKeyDown(KeyCode::F5)) {
+    watch_->FilesChanged();
+    Try([&] {
+      Say(editor_->TakeFileFromDisk() ? "took the file in from disk" : "the file on disk is the same");
+    });
+  } else if (world.GetTime().FrameCount() % 30 == 29) {
+    Watch();
+  }
   if (messageUntil_ > 0 && world.GetTime().UnscaledTimeSinceStart() > messageUntil_) {
     message_.clear();
     messageUntil_ = 0;
@@ -855,6 +903,11 @@ void EditView::HandleKeys(Input& input) {
       Say(editor_->Redo() ? "redone" : "nothing to redo");
     } else if (down(KeyCode::S)) {
       if (Try([&] { editor_->Save(); })) Say("saved " + editor_->ScenePath());
+    } else if (down(KeyCode::R)) {
+      Try([&] {
+        Say(editor_->Recover() ? "took in what a quit kept unsaved (Ctrl+Z puts it back)"
+                               : "nothing kept unsaved to take in");
+      });
     } else if (down(KeyCode::D) && !Selected().empty()) {
       const std::vector<EntityPath> paths = Selected();
       if (Try([&] { editor_->Duplicate(paths); })) Say("duplicated");

@@ -14,7 +14,12 @@
 //   arrows      nudge by one grid step            N  a new entity   T  a template   C  a component
 //   Ctrl+Z, Ctrl+Y (Ctrl+Shift+Z)  undo, redo     Ctrl+S  save      Ctrl+D  duplicate
 //   Delete      delete the selection              Escape  stop what is going on (never quits)
+//   F5          take the file in again from disk   Ctrl+R  take in what a quit kept unsaved
 //   F10         play the scene as edited, and come back (the player does that)
+//
+// The game folder's files are looked at twice a second: a change to the scene file comes in as a
+// step (undo puts the editor's text back), a change to a template builds the scene again. An
+// editor closed with unsaved changes keeps them beside the file (SceneEditor::RecoveryPath).
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +35,7 @@ namespace Velmora {
 class Camera;
 class DrawList;
 class Input;
+class LiveReload;
 
 class EditView : public WorldService, public InspectorEditor {
  public:
@@ -70,6 +76,7 @@ class EditView : public WorldService, public InspectorEditor {
   void PickReference(Component& component, const std::string& path,
                      const ValueType& type) override;
   void EntityChosen(Entity& entity) override;
+  std::string ValueText(Component& component, const std::string& path) override;
 
  private:
   struct Drag;
@@ -99,6 +106,10 @@ class EditView : public WorldService, public InspectorEditor {
   Component* ComponentAt(const EntityPath& path, size_t index);
   size_t IndexOf(const Component& component) const;
 
+  void Watch();
+
+  std::shared_ptr<SceneFiles> files_;
+  std::unique_ptr<LiveReload> watch_;
   std::unique_ptr<SceneEditor> editor_;
   Handle<Camera> camera_;
   bool is2D_ = false;

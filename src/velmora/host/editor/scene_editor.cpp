@@ -21,7 +21,7 @@ namespace Velmora {
 // it has none), by a path of names for the parts of template copies, by file for templates.
 class EditorReferences : public SceneReferenceWriter {
  public:
-  explicit EditorReferences(SceneEditor& editor) : editor_(editor) {}
+  EditorReferences(SceneEditor& editor, bool giveIds) : editor_(editor), giveIds_(giveIds) {}
   bool DesignerForms() const override { return true; }
 
  protected:
@@ -29,11 +29,12 @@ class EditorReferences : public SceneReferenceWriter {
     Object* object = ObjectRegistry::Find(id);
     const Entity* entity = dynamic_cast<Entity*>(object);
     if (auto* component = dynamic_cast<Component*>(object)) entity = &component->GetEntity();
-    return entity ? editor_.ReferenceTo(*entity) : "";
+    return entity ? editor_.ReferenceTo(*entity, giveIds_) : "";
   }
 
  private:
   SceneEditor& editor_;
+  bool giveIds_;
 };
 
 namespace {
@@ -237,6 +238,21 @@ void SceneEditor::Save() {
   if (!errors.empty()) throw Fault(scenePath_ + " not saved: --check would fail on it:" + errors);
   Storage::WriteText(FullPath(), document_->Text());
   saved_ = document_->Text();
+  if (Storage::Exists(RecoveryPath())) Storage::Delete(RecoveryPath());
+}
+
+bool SceneEditor::KeepUnsaved() {
+  if (!Unsaved()) return false;
+  Storage::WriteText(RecoveryPath(), document_->Text());
+  return true;
+}
+
+bool SceneEditor::Recover() {
+  if (!Storage::Exists(RecoveryPath())) return false;
+  const std::string text = Storage::ReadText(RecoveryPath());
+  if (text == document_->Text()) return false;
+  Change([&] { document_->SetText(text); });
+  return true;
 }
 
 bool SceneEditor::TakeFileFromDisk() {
@@ -566,10 +582,11 @@ void SceneEditor::Place(const std::vector<Placement>& placements) {
 
 // ---- Fields
 
-std::string SceneEditor::ReferenceTo(const Entity& entity) {
+std::string SceneEditor::ReferenceTo(const Entity& entity, bool giveId) {
   if (entity.IsTemplate()) return files_->TemplatePathOf(entity);
   if (auto path = PathOf(entity)) {
     std::string id = document_->IdOf(*path);
+    if (id.empty() && !giveId) return entity.Path();
     if (id.empty()) {
       id = document_->FreeId(entity.Name());
       document_->SetEntityKey(*path, "id", JsonQuote(id));
@@ -587,13 +604,14 @@ std::string SceneEditor::ReferenceTo(const Entity& entity) {
   return path;
 }
 
-std::string SceneEditor::ValueJson(const Component& component, const std::string& field) {
+std::string SceneEditor::ValueJson(const Component& component, const std::string& field,
+                                   bool giveIds) {
   void* where = nullptr;
   const ValueType* type = FindFieldValue(const_cast<Component&>(component), field, where);
   if (!type) throw Fault("\"" + field + "\": no such value on " + component.Type().name);
   rapidjson::StringBuffer buffer;
   JsonWriter writer(buffer);
-  EditorReferences references(*this);
+  EditorReferences references(*this, giveIds);
   WriteJsonValue(writer, *type, where, &references);
   return OneLineJson(std::string_view(buffer.GetString(), buffer.GetSize()));
 }
@@ -637,7 +655,7 @@ void SceneEditor::WriteField(const EntityPath& path, size_t componentIndex,
       }
       const std::vector<FieldPathStep> head(steps.begin(),
                                             steps.begin() + static_cast<long>(list) + 1);
-      JsonText whole(ValueJson(component, FieldPathText(head)), "value");
+      JsonText whole(ValueJson(component, FieldPathText(head), true), "value");
       JsonPointer inner;
       for (size_t k = list + 1; k < steps.size(); ++k) {
         inner.push_back(steps[k].IsIndex() ? JsonStep::Index(steps[k].index)
@@ -735,7 +753,8 @@ void SceneEditor::SetReference(const EntityPath& path, size_t component, const s
   Change([&] {
     Entity* entity = LiveEntity(target);
     if (!entity) throw Fault("no entity " + EntityPathText(target));
-    WriteField(path, component, field, JsonQuote(ReferenceTo(*entity)), std::nullopt, false);
+    WriteField(path, component, field, JsonQuote(ReferenceTo(*entity, true)), std::nullopt,
+               false);
     selection_ = {path};
   });
 }

@@ -57,6 +57,15 @@ class SceneEditor {
   // ---- The world built from the text
   // Builds the world again if an undo or redo changed the text since the last build.
   void Refresh();
+  // Builds it again anyway, after files it reads changed (templates); the load's error, or "".
+  std::string Rebuild() { return Build(); }
+  // Where what an editor quits without saving is kept: the scene file's path + ".unsaved".
+  std::string RecoveryPath() const { return FullPath() + ".unsaved"; }
+  // Writes the unsaved text there (true), when there is any.
+  bool KeepUnsaved();
+  // The text a session before quit without saving, as one step (undo takes it back); false when
+  // there is none.
+  bool Recover();
   // How many times the world was built: its entities are new ones after each.
   size_t BuildCount() const { return builds_; }
   // The entity built from the file's entity at `path`, or null.
@@ -130,6 +139,11 @@ class SceneEditor {
   bool Undo();
   bool Redo();
 
+  // The live value at `field` of the component, in the form the file would write it: references
+  // by id, given to their entities when they have none if `giveIds` (inside a change only).
+  std::string ValueJson(const Component& component, const std::string& field,
+                        bool giveIds = false);
+
   // Component types a file can name, and the game folder's template and data-asset files.
   static std::vector<std::string> ComponentTypes();
   std::vector<std::string> TemplateFiles() const;
@@ -153,8 +167,7 @@ class SceneEditor {
   size_t EntryFor(const EntityPath& path, const Component& component);
   void WriteField(const EntityPath& path, size_t component, const std::string& field,
                   const std::string& json, const std::optional<size_t>& listIndex, bool insert);
-  std::string ValueJson(const Component& component, const std::string& field);
-  std::string ReferenceTo(const Entity& entity);
+  std::string ReferenceTo(const Entity& entity, bool giveId);
   void SetPlacement(const EntityPath& path, const Entity& entity, Vector3 position,
                     Quaternion rotation, Vector3 scale);
   // The selected entities without those under another of them.
