@@ -853,12 +853,15 @@ void EditView::BeginFrame() {
       for (int code = 1; code < static_cast<int>(KeyCode::F1); ++code) {
         input->ConsumeKey(static_cast<KeyCode>(code));
       }
-    } else {
+    } else if (!world.GetService<DebugTools>().GetInspector().Editing()) {
       HandleKeys(*input);
     }
     HandleMouse(*input);
-    // Escape is the editor's here: it never quits the player or reaches a game.
-    input->ConsumeKey(KeyCode::Escape);
+    // Escape is the editor's here (or the inspector's, which takes it while typing): it never
+    // quits the player or reaches a game.
+    if (!world.GetService<DebugTools>().GetInspector().Editing()) {
+      input->ConsumeKey(KeyCode::Escape);
+    }
   }
   UpdateCamera();
   if (input && input->GetKeyDown(KeyCode::F5)) {

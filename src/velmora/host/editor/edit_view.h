@@ -42,8 +42,9 @@ class EditView : public WorldService, public InspectorEditor {
   explicit EditView(World& world);
   ~EditView() override;
 
-  // After the debug tools (the inspector takes its keys first), before any hook.
-  int Priority() const override { return -85; }
+  // Before the debug tools: an open palette takes every key from the inspector; while the
+  // inspector is typing, the editor leaves the keys to it.
+  int Priority() const override { return -95; }
   void BeginFrame() override;
 
   // Opens the scene file: builds this world from it, paused, and looks at it the way the scene's
