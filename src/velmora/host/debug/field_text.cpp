@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/events/bound_event_base.h"
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/files/json_text.h"
 #include "velmora/host/files/json_value_writer.h"
@@ -32,8 +33,9 @@ class PathWriter : public ReferenceWriter {
       writer.String(target->DebugName().c_str());
     }
   }
-  void Listeners(JsonWriter& writer, const BoundEventBase&) const override {
-    writer.String("(listeners)");
+  void Listeners(JsonWriter& writer, const BoundEventBase& event) const override {
+    const size_t n = event.Listeners().size();
+    writer.String((std::to_string(n) + (n == 1 ? " listener" : " listeners")).c_str());
   }
   bool DesignerForms() const override { return true; }
 };

@@ -119,12 +119,18 @@ bool BoundsOf(const Entity& entity, Bounds& out) {
 
 void DrawEditView(World& world, DrawList& list, int width, int height) {
   auto* view = world.FindService<EditView>();
-  if (!view || !view->IsOpen()) return;
-  view->DrawInto(list, width, height);
+  if (view && view->IsOpen()) view->DrawInto(list, width, height, false);
 }
 
-// Under the debug tools' panels (100), over the interface (0).
+void DrawEditPalette(World& world, DrawList& list, int width, int height) {
+  auto* view = world.FindService<EditView>();
+  if (view && view->IsOpen()) view->DrawInto(list, width, height, true);
+}
+
+// The view under the debug tools' panels (100) and over the interface (0); a palette over all.
 [[maybe_unused]] const bool kEditViewDrawn = (Renderer::AddOverlayPass(90, &DrawEditView), true);
+[[maybe_unused]] const bool kEditPaletteDrawn =
+    (Renderer::AddOverlayPass(110, &DrawEditPalette), true);
 
 }  // namespace
 
@@ -962,6 +968,22 @@ void EditView::HandleMouse(Input& input) {
   const Vector2 mouse = input.MousePosition();
   const Vector2 moved = mouse - lastMouse_;
   lastMouse_ = mouse;
+  if (palette_) {
+    // A click on an item chooses it; anywhere else closes the palette.
+    if (input.GetMouseButtonDown(0)) {
+      const float top = static_cast<float>(world.GetService<Screen>().Height()) - mouse.y;
+      const std::vector<std::string> shown = palette_->Shown();
+      for (const auto& [rowTop, index] : paletteRows_) {
+        if (top >= rowTop && top < rowTop + paletteLine_ && mouse.x >= paletteX_ &&
+            mouse.x <= paletteX_ + paletteW_ && index < static_cast<int>(shown.size())) {
+          Choose(shown[static_cast<size_t>(index)]);
+          return;
+        }
+      }
+      palette_.reset();
+    }
+    return;
+  }
   if (!drag_ && inspector.HandleMouse(world, input)) {
     pressedInView_ = false;
     return;
@@ -981,7 +1003,12 @@ void EditView::HandleMouse(Input& input) {
       if (pick_) {
         if (hit) EntityChosen(*hit);
       } else {
-        const auto path = hit ? editor_->PathOf(*hit, true) : std::nullopt;
+        auto path = hit ? editor_->PathOf(*hit, true) : std::nullopt;
+        // A click on what is selected already chooses what it lies in.
+        if (path && !Shift(input) && Selected().size() == 1 && Selected().front() == *path &&
+            path->size() > 1) {
+          path->pop_back();
+        }
         std::vector<EntityPath> selection = Shift(input) ? Selected() : std::vector<EntityPath>{};
         if (path) {
           const auto found = std::find(selection.begin(), selection.end(), *path);
@@ -1023,10 +1050,14 @@ void EditView::HandleMouse(Input& input) {
 
 // ---- Drawing
 
-void EditView::DrawInto(DrawList& list, int width, int height) {
+void EditView::DrawInto(DrawList& list, int width, int height, bool palette) {
   OverlayPainter paint(list, text_, width, height, camera_.TryGet());
-  Draw(paint);
-  text_.EndFrame();
+  if (palette) {
+    DrawPalette(paint);
+    text_.EndFrame();
+  } else {
+    Draw(paint);
+  }
 }
 
 void EditView::Draw(OverlayPainter& paint) {
@@ -1130,18 +1161,28 @@ void EditView::Draw(OverlayPainter& paint) {
     paint.Panel(0, top, width, line + 6, kEditPanel);
     paint.Text(8, top + 3, message_, messageIsProblem_ ? kEditProblem : kEditGood);
   }
-  // A palette, in the middle.
+}
+
+void EditView::DrawPalette(OverlayPainter& paint) {
+  const float line = static_cast<float>(paint.LineHeight());
+  const float width = static_cast<float>(paint.Width());
   if (palette_) {
     const std::vector<std::string> shown = palette_->Shown();
     const int rows = std::min<int>(static_cast<int>(shown.size()), 20);
-    const float w = 460, x = (width - w) / 2, top = 60;
-    paint.Panel(x, top, w, line * static_cast<float>(rows + 2) + 12, kEditPanel);
+    // Between the inspector's tree and fields when they fit, else in the middle.
+    const float w = 480, x = width >= 1280 ? 292 : (width - w) / 2, top = 60;
+    paint.Panel(x, top, w, line * static_cast<float>(rows + 2) + 12, Color{0.05f, 0.06f, 0.08f, 0.96f});
     paint.Text(x + 8, top + 4, palette_->title, Color{1, 0.85f, 0.3f, 1});
     paint.Text(x + 8, top + 4 + line, "> " + palette_->filter + "_", Color::White());
     const int first = std::clamp(palette_->chosen - rows / 2, 0,
                                  std::max(0, static_cast<int>(shown.size()) - rows));
+    paletteRows_.clear();
+    paletteX_ = x;
+    paletteW_ = w;
+    paletteLine_ = line;
     for (int i = 0; i < rows; ++i) {
       const float y = top + 8 + line * static_cast<float>(i + 2);
+      paletteRows_.push_back({y, first + i});
       if (first + i == palette_->chosen) paint.Panel(x + 2, y, w - 4, line, kEditChosen);
       paint.Text(x + 8, y, shown[static_cast<size_t>(first + i)], Color::White());
     }

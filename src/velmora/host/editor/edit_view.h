@@ -62,8 +62,9 @@ class EditView : public WorldService, public InspectorEditor {
   void Say(std::string message, bool problem = false);
   // The drawing over the frame (grid, outlines, handles, palette, status): the renderer's overlay
   // pass, under the inspector's panels.
-  void DrawInto(DrawList& list, int width, int height);
+  void DrawInto(DrawList& list, int width, int height, bool palette);
   void Draw(OverlayPainter& paint);
+  void DrawPalette(OverlayPainter& paint);
 
   // InspectorEditor: the inspector's edits, into the file.
   bool SetValue(Component& component, const std::string& path, const std::string& json,
@@ -127,6 +128,9 @@ class EditView : public WorldService, public InspectorEditor {
   std::vector<EntityPath> shownSelection_;
   std::optional<Inspector::Place> place_;
   TextCache text_;
+  // Where the palette's rows were drawn (from the top), for clicks.
+  std::vector<std::pair<float, int>> paletteRows_;
+  float paletteX_ = 0, paletteW_ = 0, paletteLine_ = 17;
   std::string message_;
   bool messageIsProblem_ = false;
   double messageUntil_ = 0;
