@@ -219,6 +219,8 @@ bool PlayerSession::PlayFrame() {
     if (window_->QuitRequested()) return false;
   }
   world_->Step(delta);
+  // An Escape that nothing took (the inspector while typing, the scene editor) quits.
+  if (window_ && world_->GetService<Input>().GetKeyDown(KeyCode::Escape)) return false;
   if (window_) window_->Present(*renderer_);
   drawnLast_ = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
   if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
