@@ -196,9 +196,9 @@ TEST_F(InspectorTest, RecordsAndListsFoldToOneRowUntilOpened) {
   Press({KeyCode::Return});
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drops"));
   Press({KeyCode::Return}, true);
-  EXPECT_EQ(lootRows(), (std::vector<std::string>{"_Drop", "_Drop._Name", "_Drop._Count",
-                                                  "_Drop._Spot", "_Drops", "_Drops[0]",
-                                                  "_Drops[1]", "_Speed"}));
+  EXPECT_EQ(lootRows(),
+            (std::vector<std::string>{"_Drop", "_Drop._Name", "_Drop._Count", "_Drop._Spot",
+                                      "_Drops", "_Drops[0]", "_Drops[1]", "_Speed"}));
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop._Count"));
   Press({KeyCode::KeypadPlus});
   EXPECT_EQ(loot._Drop._Count, 2);

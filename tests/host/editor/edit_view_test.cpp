@@ -41,8 +41,9 @@ class EditViewTest : public ::testing::Test {
     game.Write("scenes/main.json", kViewScene);
     game.Write("meshes/cube.json",
                TempFolder::Read(std::string(VELMORA_SOURCE_DIR) + "/games/hello/meshes/cube.json"));
-    game.Write("templates/box.json",
-               R"({"entity": {"name": "Box", "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}}, {"type": "MeshRenderer"}]}})");
+    game.Write(
+        "templates/box.json",
+        R"({"entity": {"name": "Box", "components": [{"type": "MeshFilter", "fields": {"mesh": "meshes/cube.json"}}, {"type": "MeshRenderer"}]}})");
     const GameFolder folder = GameFolder::Open(game.Path());
     tools = &world.GetService<DebugTools>();
     tools->Enable(false);
@@ -143,7 +144,10 @@ TEST_F(EditViewTest, PalettesAddATemplateCopyAndAComponentAndSavingWritesTheFile
   ASSERT_EQ(view->Editor().Selection(), std::vector<EntityPath>({{3}}));
   Press({KeyCode::C, KeyCode::M, KeyCode::A, KeyCode::R, KeyCode::K, KeyCode::E, KeyCode::R,
          KeyCode::Return});
-  EXPECT_THAT(Text(), HasSubstr(R"({"template": "templates/box.json", "components": [{"type": "FileTestMarker"}]})"));
+  EXPECT_THAT(
+      Text(),
+      HasSubstr(
+          R"({"template": "templates/box.json", "components": [{"type": "FileTestMarker"}]})"));
   Press({KeyCode::S}, KeyCode::LeftControl);
   EXPECT_EQ(TempFolder::Read(game / "scenes/main.json"), Text());
   EXPECT_FALSE(view->Editor().Unsaved());

@@ -9,8 +9,8 @@
 #include "host/storage/temp_folder.h"
 #include "support/game_play.h"
 #include "velmora/combat/character/base_character.h"
-#include "velmora/host/camera/camera.h"
 #include "velmora/core/values/float_variable.h"
+#include "velmora/host/camera/camera.h"
 #include "velmora/host/editor/edit_script.h"
 #include "velmora/host/editor/scene_editor.h"
 #include "velmora/host/files/asset_library.h"
@@ -36,7 +36,8 @@ save
 
 TEST(RpgArenaEditScenarioTest, AnArenaEditedThroughTheEditorSavesChecksAndPlaysItsRecording) {
   Testing::TempFolder copy(false);
-  fs::copy(std::string(VELMORA_SOURCE_DIR) + "/games/rpg", copy.Path(), fs::copy_options::recursive);
+  fs::copy(std::string(VELMORA_SOURCE_DIR) + "/games/rpg", copy.Path(),
+           fs::copy_options::recursive);
   const std::string arena = copy / "scenes/arena.json";
   const std::string before = Testing::TempFolder::Read(arena);
   {

@@ -27,7 +27,8 @@
 namespace Velmora {
 namespace {
 
-const Color kAxisColors[3] = {{0.95f, 0.3f, 0.3f, 1}, {0.35f, 0.9f, 0.35f, 1}, {0.35f, 0.55f, 1, 1}};
+const Color kAxisColors[3] = {
+    {0.95f, 0.3f, 0.3f, 1}, {0.35f, 0.9f, 0.35f, 1}, {0.35f, 0.55f, 1, 1}};
 const Color kHandleHot{1, 0.9f, 0.25f, 1};
 const Color kSelectionOutline{1, 0.8f, 0.2f, 0.95f};
 const Color kOtherSelected{1, 0.6f, 0.2f, 0.7f};
@@ -188,8 +189,9 @@ EditView::~EditView() {
   // Nothing is lost by closing the window: the unsaved text waits beside the file.
   try {
     if (editor_->KeepUnsaved()) {
-      GetWorld().GetLog().Warning(editor_->ScenePath() + " was not saved: its changes are kept in " +
-                                  editor_->RecoveryPath() + " (Ctrl+R in the editor takes them in)");
+      GetWorld().GetLog().Warning(
+          editor_->ScenePath() + " was not saved: its changes are kept in " +
+          editor_->RecoveryPath() + " (Ctrl+R in the editor takes them in)");
     }
   } catch (const Fault& fault) {
     GetWorld().GetLog().Error(std::string("unsaved changes lost: ") + fault.what());
@@ -216,8 +218,9 @@ void EditView::Open(std::shared_ptr<SceneFiles> files, const std::string& scene,
   builds_ = 0;
   SyncInspector();
   Say("editing " + file + ": F1 for the keys, F10 plays it" +
-      (Storage::Exists(editor_->RecoveryPath()) ? "; a quit left changes unsaved: Ctrl+R takes them in"
-                                                : ""));
+      (Storage::Exists(editor_->RecoveryPath())
+           ? "; a quit left changes unsaved: Ctrl+R takes them in"
+           : ""));
 }
 
 void EditView::Watch() {
@@ -390,12 +393,12 @@ bool EditView::Reparent(Entity& entity, Entity* parent, std::string& problem) {
   const std::string name = entity.Name();
   const std::string parentName = parent ? parent->Name() : "";
   const bool done = Try([&] { editor_->Reparent(*path, *under); }, &problem);
-  if (done) Say(name + (parentName.empty() ? " is a root now" : " is under " + parentName + " now"));
+  if (done)
+    Say(name + (parentName.empty() ? " is a root now" : " is under " + parentName + " now"));
   return done;
 }
 
-void EditView::PickReference(Component& component, const std::string& path,
-                             const ValueType& type) {
+void EditView::PickReference(Component& component, const std::string& path, const ValueType& type) {
   const auto where = editor_->PathOf(component.GetEntity());
   if (!where) {
     Say("part of a template copy: its place in the file is its copy's", true);
@@ -664,7 +667,8 @@ void EditView::UpdateDrag(Vector2 screen, bool invertSnap) {
       if (snapping) {
         for (int i = 0; i < 3; ++i) {
           if (is2D_ && i == 2) continue;
-          offset[i] = SnapTo(primary.worldPosition[i] + offset[i], kGrid) - primary.worldPosition[i];
+          offset[i] =
+              SnapTo(primary.worldPosition[i] + offset[i], kGrid) - primary.worldPosition[i];
         }
       }
     }
@@ -676,8 +680,8 @@ void EditView::UpdateDrag(Vector2 screen, bool invertSnap) {
     const auto hit = OnPlane(ray, d.pivot, kAxes[axis]);
     if (!hit) return;
     const Vector3 from = d.startPoint - d.pivot, to = *hit - d.pivot;
-    float degrees = glm::degrees(
-        std::atan2(glm::dot(glm::cross(from, to), kAxes[axis]), glm::dot(from, to)));
+    float degrees =
+        glm::degrees(std::atan2(glm::dot(glm::cross(from, to), kAxes[axis]), glm::dot(from, to)));
     if (snapping) degrees = SnapTo(degrees, kAngle);
     const Quaternion turn = Math::AngleAxis(degrees, kAxes[axis]);
     for (const Drag::Held& h : d.held) {
@@ -746,7 +750,8 @@ Entity* EditView::PickAt(Vector2 screen) const {
           if (distance < 0) continue;
           // In 2D the one drawn on top wins, then the nearest.
           const std::pair<int, int> key =
-              is2D_ ? std::pair<int, int>{SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder}
+              is2D_ ? std::pair<int, int>{SortingLayers::IndexOf(r->sortingLayerName),
+                                          r->sortingOrder}
                     : std::pair<int, int>{0, 0};
           if (key > topKey || (key == topKey && distance < nearest)) {
             topKey = key;
@@ -873,7 +878,8 @@ void EditView::BeginFrame() {
   if (input && input->GetKeyDown(KeyCode::F5)) {
     watch_->FilesChanged();
     Try([&] {
-      Say(editor_->TakeFileFromDisk() ? "took the file in from disk" : "the file on disk is the same");
+      Say(editor_->TakeFileFromDisk() ? "took the file in from disk"
+                                      : "the file on disk is the same");
     });
   } else if (world.GetTime().FrameCount() % 30 == 29) {
     Watch();
@@ -935,7 +941,8 @@ void EditView::HandleKeys(Input& input) {
   if (down(KeyCode::U)) {
     Renderer& renderer = GetWorld().GetService<Renderer>();
     renderer.drawInterface = !renderer.drawInterface;
-    Say(renderer.drawInterface ? "the interface shows (U hides it)" : "the interface is hidden (U shows it)");
+    Say(renderer.drawInterface ? "the interface shows (U hides it)"
+                               : "the interface is hidden (U shows it)");
   }
   if (down(KeyCode::Delete) && !Selected().empty()) {
     const std::vector<EntityPath> paths = Selected();
@@ -1070,7 +1077,8 @@ void EditView::Draw(OverlayPainter& paint) {
   };
   // The ground's grid round the point the view turns about.
   {
-    const float span = is2D_ ? std::ceil(orthoSize_ * 2) : std::clamp(std::ceil(distance_), 5.f, 60.f);
+    const float span =
+        is2D_ ? std::ceil(orthoSize_ * 2) : std::clamp(std::ceil(distance_), 5.f, 60.f);
     const float step = span > 30 ? 5.f : 1.f;
     const Vector3 c(std::round(pivot_.x / step) * step, std::round(pivot_.y / step) * step,
                     std::round(pivot_.z / step) * step);
@@ -1102,7 +1110,8 @@ void EditView::Draw(OverlayPainter& paint) {
       line3({lo.x, y2, z2}, {hi.x, y2, z2}, color);
     }
     if (n == 0) {
-      if (const auto at = OnScreen(b.Max())) paint.Text(at->x + 4, paint.Height() - at->y - 18, e->Name(), color);
+      if (const auto at = OnScreen(b.Max()))
+        paint.Text(at->x + 4, paint.Height() - at->y - 18, e->Name(), color);
     }
   }
   // The handles.
@@ -1147,12 +1156,12 @@ void EditView::Draw(OverlayPainter& paint) {
   }
   // The status line and the last message, at the bottom over the help line.
   const float line = static_cast<float>(paint.LineHeight());
-  const float width = static_cast<float>(paint.Width()), height = static_cast<float>(paint.Height());
+  const float width = static_cast<float>(paint.Width()),
+              height = static_cast<float>(paint.Height());
   const char* tools[] = {"move (W)", "turn (E)", "scale (R)"};
   std::string status = "EDIT " + editor_->ScenePath() + (editor_->Unsaved() ? " *" : "") + "   " +
-                       tools[static_cast<int>(tool)] + "   snap " +
-                       (snap ? "on (G)" : "off (G)") + "   " +
-                       std::to_string(selection.size()) + " selected   F10 play";
+                       tools[static_cast<int>(tool)] + "   snap " + (snap ? "on (G)" : "off (G)") +
+                       "   " + std::to_string(selection.size()) + " selected   F10 play";
   const float statusTop = height - line * 2 - 14;
   paint.Panel(0, statusTop, width, line + 6, kEditPanel);
   paint.Text(8, statusTop + 3, status, Color{1, 0.85f, 0.3f, 1});
@@ -1171,7 +1180,8 @@ void EditView::DrawPalette(OverlayPainter& paint) {
     const int rows = std::min<int>(static_cast<int>(shown.size()), 20);
     // Between the inspector's tree and fields when they fit, else in the middle.
     const float w = 480, x = width >= 1280 ? 292 : (width - w) / 2, top = 60;
-    paint.Panel(x, top, w, line * static_cast<float>(rows + 2) + 12, Color{0.05f, 0.06f, 0.08f, 0.96f});
+    paint.Panel(x, top, w, line * static_cast<float>(rows + 2) + 12,
+                Color{0.05f, 0.06f, 0.08f, 0.96f});
     paint.Text(x + 8, top + 4, palette_->title, Color{1, 0.85f, 0.3f, 1});
     paint.Text(x + 8, top + 4 + line, "> " + palette_->filter + "_", Color::White());
     const int first = std::clamp(palette_->chosen - rows / 2, 0,

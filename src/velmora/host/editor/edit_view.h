@@ -75,8 +75,7 @@ class EditView : public WorldService, public InspectorEditor {
                   std::string& problem) override;
   bool RemoveComponent(Component& component, std::string& problem) override;
   bool Reparent(Entity& entity, Entity* parent, std::string& problem) override;
-  void PickReference(Component& component, const std::string& path,
-                     const ValueType& type) override;
+  void PickReference(Component& component, const std::string& path, const ValueType& type) override;
   void EntityChosen(Entity& entity) override;
   std::string ValueText(Component& component, const std::string& path) override;
 

@@ -753,8 +753,7 @@ void SceneEditor::SetReference(const EntityPath& path, size_t component, const s
   Change([&] {
     Entity* entity = LiveEntity(target);
     if (!entity) throw Fault("no entity " + EntityPathText(target));
-    WriteField(path, component, field, JsonQuote(ReferenceTo(*entity, true)), std::nullopt,
-               false);
+    WriteField(path, component, field, JsonQuote(ReferenceTo(*entity, true)), std::nullopt, false);
     selection_ = {path};
   });
 }

@@ -141,8 +141,7 @@ class SceneEditor {
 
   // The live value at `field` of the component, in the form the file would write it: references
   // by id, given to their entities when they have none if `giveIds` (inside a change only).
-  std::string ValueJson(const Component& component, const std::string& field,
-                        bool giveIds = false);
+  std::string ValueJson(const Component& component, const std::string& field, bool giveIds = false);
 
   // Component types a file can name, and the game folder's template and data-asset files.
   static std::vector<std::string> ComponentTypes();

@@ -19,12 +19,11 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {InputEventKind::KeyDown, "key-down"},           {InputEventKind::KeyUp, "key-up"},
-    {InputEventKind::MouseMove, "mouse-move"},       {InputEventKind::MouseDown, "mouse-down"},
-    {InputEventKind::MouseUp, "mouse-up"},           {InputEventKind::MouseWheel, "mouse-wheel"},
-    {InputEventKind::FingerDown, "finger-down"},
-    {InputEventKind::FingerMove, "finger-move"},     {InputEventKind::FingerUp, "finger-up"},
-    {InputEventKind::FingerCancel, "finger-cancel"},
+    {InputEventKind::KeyDown, "key-down"},       {InputEventKind::KeyUp, "key-up"},
+    {InputEventKind::MouseMove, "mouse-move"},   {InputEventKind::MouseDown, "mouse-down"},
+    {InputEventKind::MouseUp, "mouse-up"},       {InputEventKind::MouseWheel, "mouse-wheel"},
+    {InputEventKind::FingerDown, "finger-down"}, {InputEventKind::FingerMove, "finger-move"},
+    {InputEventKind::FingerUp, "finger-up"},     {InputEventKind::FingerCancel, "finger-cancel"},
 };
 
 const char* KindText(InputEventKind kind) {
