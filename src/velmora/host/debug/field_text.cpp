@@ -86,18 +86,14 @@ bool IsEditableKind(ValueKind kind) {
 
 namespace {
 
-int PartsOf(ValueKind kind) {
-  switch (kind) {
-    case ValueKind::Vector2:
-      return 2;
-    case ValueKind::Vector3:
-      return 3;
-    case ValueKind::Vector4:
-    case ValueKind::Color:
-      return 4;
-    default:
-      return 0;
-  }
+// The parts of vectors and colours the inspector edits (quaternions have no text form there).
+int PartsOf(ValueKind kind) { return kind == ValueKind::Quaternion ? 0 : VectorPartCount(kind); }
+
+// A reader's message without the name of the text it read ("edit: expected int..." -> "expected").
+std::string ReasonOf(const Fault& fault, const std::string& source) {
+  std::string why = fault.what();
+  const std::string prefix = source + ": ";
+  return why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
 }
 
 // "1 2 3", "1, 2, 3" or "[1, 2, 3]": the numbers, when there are `count` of them (a colour may
@@ -206,9 +202,7 @@ bool SetFieldFromText(const ValueType& type, void* where, const std::string& tex
       }
     }
   } catch (const Fault& fault) {
-    error = fault.what();
-    const std::string prefix = "edit: ";
-    if (error.rfind(prefix, 0) == 0) error = error.substr(prefix.size());
+    error = ReasonOf(fault, "edit");
     return false;
   }
   return true;
@@ -272,9 +266,7 @@ bool TypedTextToJson(const ValueType& type, const std::string& text, std::string
   try {
     json = OneLineJson(text);
   } catch (const Fault& fault) {
-    error = fault.what();
-    const std::string prefix = "value: ";
-    if (error.rfind(prefix, 0) == 0) error = error.substr(prefix.size());
+    error = ReasonOf(fault, "value");
     return false;
   }
   return true;

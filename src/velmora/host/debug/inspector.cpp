@@ -7,6 +7,7 @@
 
 #include "velmora/host/debug/field_text.h"
 #include "velmora/host/debug/overlay_painter.h"
+#include "velmora/host/files/json_text.h"
 #include "velmora/host/format/float_text.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/reflection/enum_names.h"
@@ -105,6 +106,21 @@ std::string ShortNumber(double value, bool asFloat) {
       text, asFloat ? FloatToChars(text, static_cast<float>(value)) : FloatToChars(text, value));
 }
 
+// The enum's value after (or before) the current one: its next name round the list, or the next
+// number for an enum without names.
+int64_t NextEnumValue(const ValueType& type, const void* where, int direction) {
+  const EnumNames* names = type.enumNames ? type.enumNames() : nullptr;
+  const int64_t value = type.getEnum(where);
+  if (!names || names->entries.empty()) return value + direction;
+  const auto& entries = names->entries;
+  size_t at = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].second == value) at = i;
+  }
+  at = (at + entries.size() + (direction < 0 ? entries.size() - 1 : 1)) % entries.size();
+  return entries[at].second;
+}
+
 // The value one step on, as JSON (numbers, enums, flags); "" for kinds that do not step.
 std::string SteppedJson(const ValueType& type, const void* where, int direction) {
   switch (type.kind) {
@@ -120,16 +136,10 @@ std::string SteppedJson(const ValueType& type, const void* where, int direction)
       return ShortNumber(v + step * direction, type.kind == ValueKind::Float);
     }
     case ValueKind::Enum: {
+      const int64_t next = NextEnumValue(type, where, direction);
       const EnumNames* names = type.enumNames ? type.enumNames() : nullptr;
-      const int64_t value = type.getEnum(where);
-      if (!names || names->entries.empty()) return std::to_string(value + direction);
-      const auto& entries = names->entries;
-      size_t at = 0;
-      for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].second == value) at = i;
-      }
-      at = (at + entries.size() + (direction < 0 ? entries.size() - 1 : 1)) % entries.size();
-      return "\"" + entries[at].first + "\"";
+      const std::string* name = names ? names->NameOf(next) : nullptr;
+      return name ? JsonQuote(*name) : std::to_string(next);
     }
     default:
       return "";
@@ -154,22 +164,9 @@ bool StepInPlace(const ValueType& type, void* where, int direction) {
       v += (std::abs(v) < 10.0 && v != std::floor(v) ? 0.1 : 1.0) * direction;
       return true;
     }
-    case ValueKind::Enum: {
-      const EnumNames* names = type.enumNames ? type.enumNames() : nullptr;
-      const int64_t value = type.getEnum(where);
-      if (!names || names->entries.empty()) {
-        type.setEnum(where, value + direction);
-        return true;
-      }
-      const auto& entries = names->entries;
-      size_t at = 0;
-      for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].second == value) at = i;
-      }
-      at = (at + entries.size() + (direction < 0 ? entries.size() - 1 : 1)) % entries.size();
-      type.setEnum(where, entries[at].second);
+    case ValueKind::Enum:
+      type.setEnum(where, NextEnumValue(type, where, direction));
       return true;
-    }
     default:
       return false;
   }

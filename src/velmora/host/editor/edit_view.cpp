@@ -297,24 +297,23 @@ void EditView::SyncInspector() {
   if (rebuilt && place_) inspector.Choose(world, *place_);
 }
 
+std::optional<EntityPath> EditView::PlaceOf(const Component& component, std::string& problem) {
+  auto where = editor_->PathOf(component.GetEntity());
+  if (!where) problem = "part of a template copy: its place in the file is its copy's";
+  return where;
+}
+
 bool EditView::SetValue(Component& component, const std::string& path, const std::string& json,
                         std::string& problem) {
-  const auto where = editor_->PathOf(component.GetEntity());
-  if (!where) {
-    problem = "part of a template copy: its place in the file is its copy's";
-    return false;
-  }
+  const auto where = PlaceOf(component, problem);
   const size_t index = IndexOf(component);
-  return Try([&] { editor_->SetField(*where, index, path, json); }, &problem);
+  return where && Try([&] { editor_->SetField(*where, index, path, json); }, &problem);
 }
 
 bool EditView::InsertItem(Component& component, const std::string& list, size_t index,
                           const std::string& json, std::string& problem) {
-  const auto where = editor_->PathOf(component.GetEntity());
-  if (!where) {
-    problem = "part of a template copy: its place in the file is its copy's";
-    return false;
-  }
+  const auto where = PlaceOf(component, problem);
+  if (!where) return false;
   const size_t at = IndexOf(component);
   // A new item as a new value of its type reads: a record's defaults, zero, nothing.
   std::string item = json;
@@ -361,21 +360,14 @@ bool EditView::InsertItem(Component& component, const std::string& list, size_t 
 
 bool EditView::RemoveItem(Component& component, const std::string& list, size_t index,
                           std::string& problem) {
-  const auto where = editor_->PathOf(component.GetEntity());
-  if (!where) {
-    problem = "part of a template copy: its place in the file is its copy's";
-    return false;
-  }
+  const auto where = PlaceOf(component, problem);
   const size_t at = IndexOf(component);
-  return Try([&] { editor_->RemoveListItem(*where, at, list, index); }, &problem);
+  return where && Try([&] { editor_->RemoveListItem(*where, at, list, index); }, &problem);
 }
 
 bool EditView::RemoveComponent(Component& component, std::string& problem) {
-  const auto where = editor_->PathOf(component.GetEntity());
-  if (!where) {
-    problem = "part of a template copy: its place in the file is its copy's";
-    return false;
-  }
+  const auto where = PlaceOf(component, problem);
+  if (!where) return false;
   const size_t at = IndexOf(component);
   const std::string name = component.Type().name;
   const bool done = Try([&] { editor_->RemoveComponent(*where, at); }, &problem);

@@ -105,6 +105,8 @@ class EditView : public WorldService, public InspectorEditor {
   std::optional<Vector2> OnScreen(Vector3 world) const;
   std::vector<EntityPath> Selected() const;
   Component* ComponentAt(const EntityPath& path, size_t index);
+  // The component's entity's place in the file, or why it has none.
+  std::optional<EntityPath> PlaceOf(const Component& component, std::string& problem);
   size_t IndexOf(const Component& component) const;
 
   void Watch();

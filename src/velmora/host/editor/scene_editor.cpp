@@ -762,24 +762,22 @@ void SceneEditor::SetReference(const EntityPath& path, size_t component, const s
 
 EntityPath SceneEditor::AddEntity(const EntityPath& parent, const std::string& name,
                                   Vector3 position) {
-  EntityPath made;
-  Change([&] {
-    std::string entity = "{" + MemberText("name", JsonQuote(name));
-    if (position != Vector3(0))
-      entity += ", " + MemberText("position", Vector3Json(position, nullptr, 1e-4));
-    made = document_->InsertEntity(parent, document_->ChildCount(parent), entity + "}");
-    selection_ = {made};
-  });
-  return made;
+  return AddChild(parent, MemberText("name", JsonQuote(name)), position);
 }
 
 EntityPath SceneEditor::AddTemplate(const EntityPath& parent, const std::string& templatePath,
                                     Vector3 position) {
+  return AddChild(parent, MemberText("template", JsonQuote(templatePath)), position);
+}
+
+EntityPath SceneEditor::AddChild(const EntityPath& parent, const std::string& first,
+                                 Vector3 position) {
   EntityPath made;
   Change([&] {
-    std::string entity = "{" + MemberText("template", JsonQuote(templatePath));
-    if (position != Vector3(0))
+    std::string entity = "{" + first;
+    if (position != Vector3(0)) {
       entity += ", " + MemberText("position", Vector3Json(position, nullptr, 1e-4));
+    }
     made = document_->InsertEntity(parent, document_->ChildCount(parent), entity + "}");
     selection_ = {made};
   });

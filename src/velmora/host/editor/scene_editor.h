@@ -163,6 +163,8 @@ class SceneEditor {
   std::string Build();
   void ApplyStep(const Step& step, bool forward);
 
+  // An entity whose first key is `first` ("name": ..., "template": ...), as the last child.
+  EntityPath AddChild(const EntityPath& parent, const std::string& first, Vector3 position);
   size_t EntryFor(const EntityPath& path, const Component& component);
   void WriteField(const EntityPath& path, size_t component, const std::string& field,
                   const std::string& json, const std::optional<size_t>& listIndex, bool insert);
