@@ -504,7 +504,8 @@ bool Inspector::Activate(World& world) {
 // ---- Keys
 
 void Inspector::HandleKeys(World& world, Input& input) {
-  const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+  const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift) ||
+                     input.GetKeyDown(KeyCode::LeftShift) || input.GetKeyDown(KeyCode::RightShift);
   if (editing_) {
     if (input.GetKeyDown(KeyCode::Escape)) {
       editing_ = false;

@@ -22,7 +22,14 @@ class RowBuilder {
 
   void Value(const FieldInfo* field, const ValueType& type, void* where, const std::string& path,
              const std::string& label, bool designer, int depth) {
-    InspectorFieldRow row{handle_, field, &type, path, label, designer, depth};
+    InspectorFieldRow row;
+    row.component = handle_;
+    row.field = field;
+    row.type = &type;
+    row.path = path;
+    row.label = label;
+    row.designer = designer;
+    row.depth = depth;
     const bool record = type.kind == ValueKind::Record && type.record;
     row.opens = (record || type.kind == ValueKind::List) && depth + 1 < kInspectorOpenDepth;
     row.open = row.opens && open_.count(OpenKey(component_, path)) > 0;
@@ -71,7 +78,8 @@ std::vector<InspectorFieldRow> InspectorFieldRows(Entity& entity, const Inspecto
   for (size_t i = 0; i < entity.ComponentCount(); ++i) {
     Component& c = entity.ComponentAt(i);
     // A component's key in the set folds it: components show open unless folded.
-    InspectorFieldRow heading{Handle<Component>(&c)};
+    InspectorFieldRow heading;
+    heading.component = Handle<Component>(&c);
     heading.label = c.Type().name;
     heading.opens = true;
     heading.open = open.count(OpenKey(c, "")) == 0;

@@ -43,12 +43,16 @@ constexpr double kMessageSeconds = 6;
 
 const Vector3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
+// Held, or pressed in this frame: a shortcut typed fast comes in one frame, the modifier's release
+// with it.
+bool Modifier(const Input& input, KeyCode left, KeyCode right) {
+  return input.GetKey(left) || input.GetKey(right) || input.GetKeyDown(left) ||
+         input.GetKeyDown(right);
+}
 bool Ctrl(const Input& input) {
-  return input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
+  return Modifier(input, KeyCode::LeftControl, KeyCode::RightControl);
 }
-bool Shift(const Input& input) {
-  return input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
-}
+bool Shift(const Input& input) { return Modifier(input, KeyCode::LeftShift, KeyCode::RightShift); }
 
 float SnapTo(float value, float step) { return std::round(value / step) * step; }
 
@@ -421,10 +425,12 @@ void EditView::EntityChosen(Entity& entity) {
       Say(entity.Name() + " is part of a template copy: pick the copy", true);
       return;
     }
+    // The change builds the world again: the entity picked is gone after it.
+    const std::string name = entity.Name();
     const std::vector<EntityPath> selection = Selected();
     if (Try([&] { editor_->SetReference(pick.path, pick.component, pick.field, *target); })) {
       editor_->Select(selection);
-      Say(pick.field + " now refers to " + entity.Name());
+      Say(pick.field + " now refers to " + name);
       SyncInspector();
     }
     return;

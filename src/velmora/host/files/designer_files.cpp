@@ -35,7 +35,8 @@ std::vector<std::string> JsonFilesOf(const std::string& root) {
 std::vector<DesignerFile> DesignerFilesOf(const std::string& root) {
   std::vector<DesignerFile> out;
   for (std::string& path : JsonFilesOf(root)) {
-    DesignerFile file{std::move(path)};
+    DesignerFile file;
+    file.path = std::move(path);
     try {
       rapidjson::Document document;
       ParseDesignerJson(document, Storage::ReadText(root + "/" + file.path), file.path);
