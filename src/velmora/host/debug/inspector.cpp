@@ -504,8 +504,10 @@ bool Inspector::Activate(World& world) {
 // ---- Keys
 
 void Inspector::HandleKeys(World& world, Input& input) {
-  const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift) ||
-                     input.GetKeyDown(KeyCode::LeftShift) || input.GetKeyDown(KeyCode::RightShift);
+  bool shift = false;
+  for (KeyCode key : {KeyCode::LeftShift, KeyCode::RightShift}) {
+    shift = shift || input.GetKey(key) || input.GetKeyDown(key) || input.GetKeyUp(key);
+  }
   if (editing_) {
     if (input.GetKeyDown(KeyCode::Escape)) {
       editing_ = false;

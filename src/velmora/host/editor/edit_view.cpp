@@ -43,11 +43,13 @@ constexpr double kMessageSeconds = 6;
 
 const Vector3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-// Held, or pressed in this frame: a shortcut typed fast comes in one frame, the modifier's release
-// with it.
+// Held, or pressed or let go in this frame: a shortcut typed fast comes in one or two frames, the
+// modifier's release with its key.
 bool Modifier(const Input& input, KeyCode left, KeyCode right) {
-  return input.GetKey(left) || input.GetKey(right) || input.GetKeyDown(left) ||
-         input.GetKeyDown(right);
+  for (KeyCode key : {left, right}) {
+    if (input.GetKey(key) || input.GetKeyDown(key) || input.GetKeyUp(key)) return true;
+  }
+  return false;
 }
 bool Ctrl(const Input& input) {
   return Modifier(input, KeyCode::LeftControl, KeyCode::RightControl);
