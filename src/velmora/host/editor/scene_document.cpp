@@ -303,4 +303,17 @@ void SceneDocument::SetAt(const JsonPointer& pointer, const std::string& value) 
   SetNode(file_, pointer, value);
 }
 
+void SceneDocument::InsertItemAt(const JsonPointer& list, size_t index, const std::string& item) {
+  const JsonNode* node = FindNode(file_.Root(), list);
+  if (!node || !node->IsArray()) throw Fault(Source() + ": not a list there");
+  file_.Apply(InsertItem(file_, *node, std::min(index, node->items.size()), item));
+}
+
+void SceneDocument::RemoveItemAt(const JsonPointer& list, size_t index) {
+  const JsonNode* node = FindNode(file_.Root(), list);
+  if (!node || !node->IsArray()) throw Fault(Source() + ": not a list there");
+  if (index >= node->items.size()) throw Fault(Source() + ": no item " + std::to_string(index));
+  file_.Apply(RemoveItem(file_, *node, index));
+}
+
 }  // namespace Velmora

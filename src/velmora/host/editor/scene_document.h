@@ -71,6 +71,10 @@ class SceneDocument {
   // Where a field's value is in the file: its component entry's "fields", then `inner`.
   static JsonPointer FieldPointer(const EntityPath& path, size_t entry, const JsonPointer& inner);
   void SetAt(const JsonPointer& pointer, const std::string& value);
+  // An item into, or out of, the list at `list` (a Fault when it is not a list or has no such
+  // item).
+  void InsertItemAt(const JsonPointer& list, size_t index, const std::string& item);
+  void RemoveItemAt(const JsonPointer& list, size_t index);
 
  private:
   // The indentation of the line the entity starts on.

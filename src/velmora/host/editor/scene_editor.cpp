@@ -708,19 +708,13 @@ void SceneEditor::WriteField(const EntityPath& path, size_t componentIndex,
       document_->SetAt(Joined(fields, PointerOf(steps, i + 1)), full);
     }
   }
-  const JsonNode* node = nodeAt(steps.size());
+  const JsonPointer at = Joined(fields, PointerOf(steps, steps.size()));
   if (!listIndex) {
-    document_->SetAt(Joined(fields, PointerOf(steps, steps.size())), value);
-    return;
-  }
-  if (!node->IsArray()) throw Fault("\"" + field + "\": not a list in the file");
-  JsonText& text = const_cast<JsonText&>(file);
-  if (insert) {
-    text.Apply(InsertItem(text, *node, std::min(*listIndex, node->items.size()), value));
+    document_->SetAt(at, value);
+  } else if (insert) {
+    document_->InsertItemAt(at, *listIndex, value);
   } else {
-    if (*listIndex >= node->items.size())
-      throw Fault("\"" + field + "\": no item " + std::to_string(*listIndex));
-    text.Apply(RemoveItem(text, *node, *listIndex));
+    document_->RemoveItemAt(at, *listIndex);
   }
 }
 
