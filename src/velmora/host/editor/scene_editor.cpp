@@ -292,7 +292,9 @@ std::string SceneEditor::Build() {
 }
 
 void SceneEditor::Refresh() {
-  if (builtText_ != document_->Text()) Build();
+  // Inside a change the world stays as the change found it: what it reads of the live entities
+  // is how they stood before, and the world is built once, at the end.
+  if (!changing_ && builtText_ != document_->Text()) Build();
 }
 
 Entity* SceneEditor::LiveEntity(const EntityPath& path) {
@@ -415,13 +417,16 @@ void SceneEditor::Change(Edit&& edit) {
   Refresh();
   const std::string before = document_->Text();
   const std::vector<EntityPath> selectionBefore = selection_;
+  changing_ = true;
   try {
     edit();
   } catch (...) {
+    changing_ = false;
     document_->SetText(before);
     selection_ = selectionBefore;
     throw;
   }
+  changing_ = false;
   const std::string after = document_->Text();
   if (after == before) return;
   if (std::string error = Build(); !error.empty()) {

@@ -185,6 +185,7 @@ class SceneEditor {
   std::vector<SceneFiles::BuiltEntity> built_;
   std::string buildError_;
   size_t builds_ = 0;
+  bool changing_ = false;
   std::vector<DesignFinding> findings_;
   std::vector<EntityPath> selection_;
   std::vector<Step> undo_, redo_;
