@@ -38,8 +38,7 @@ cache="${VELMORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/web}"
 export VELMORA_WEB_CACHE="$cache"
 
 if [[ "${VELMORA_SETUP_DONE:-0}" != 1 ]]; then
-  VELMORA_SETUP_EXTRA_PACKAGES="${VELMORA_SETUP_EXTRA_PACKAGES:-} emscripten node-acorn" \
-    "$root/scripts/setup.sh"
+  "$root/scripts/setup.sh" --web
 fi
 # Debian's emscripten runs its JavaScript optimiser on Node, with Debian's acorn modules.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
