@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The browser test: builds the browser player (the quicker -O1 build, same code and files), then
-# plays every sample in headless Chromium against the native player's summaries, drives the RPG
-# and td by dispatched touches and checks the drawn frames (tests/web/browser_test.mjs).
+# The browser test: builds the browser player as scripts/web.sh builds it, into build/web-test/,
+# then plays every sample in headless Chromium against the native player's summaries, drives the
+# RPG and td by dispatched touches and checks the drawn frames (tests/web/browser_test.mjs).
 #
 #   scripts/web/test.sh NATIVE_PLAYER [--games a,b]
 #
