@@ -1,17 +1,18 @@
 // Plays one sample in the page: play.html?game=NAME[&scene=scenes/FILE.json][&input=FILE.input]
 // [&headless=1][&frames=N]. The game's files come from NAME.data (packed by scripts/web.sh), the
 // saves live in /data, kept in the browser's IndexedDB. What happened is in window.velmora: the
-// summary line and exit code once the run ends, the time of the first drawn frame, the times
-// between frames and each frame's own work, whether the storage is being copied (storage.busy)
-// and how many copies were kept or failed. window.velmora.peek(NAME) tells where an entity of the
-// running game stands and its animation state.
+// summary line and exit code once the run ends (and runMs, the run's time from loading the game
+// to its last frame), the time of the first drawn frame, the times between frames and each
+// frame's own work, whether the storage is being copied (storage.busy) and how many copies were
+// kept or failed. window.velmora.peek(NAME) tells where an entity of the running game stands and
+// its animation state.
 "use strict";
 
 (function () {
   const params = new URLSearchParams(location.search);
   const status = document.getElementById("status");
   const state = (window.velmora = { done: false, code: null, summary: "", error: "", log: [],
-                                     firstFrameMs: null, frameTimes: [], workTimes: [],
+                                     firstFrameMs: null, frameTimes: [], workTimes: [], runMs: null,
                                      storage: { busy: false, kept: 0, failed: 0 } });
   const show = (text) => { status.textContent = text; };
   const fail = (text) => { state.done = true; state.code = 2; state.error = text; show(text); };
@@ -89,7 +90,7 @@
     value: (name) => JSON.parse(Module.ccall("velmora_peek", "string", ["string"], [name])),
   });
 
-  let last = null;
+  let last = null, started = null;
   window.Module = {
     canvas: document.getElementById("canvas"),
     noInitialRun: true,
@@ -108,7 +109,8 @@
       last = now;
     },
     onSummary: (code, summary, error) => {
-      Object.assign(state, { done: true, code: code, summary: summary, error: error });
+      Object.assign(state, { done: true, code: code, summary: summary, error: error,
+                             runMs: performance.now() - started });
       if (code !== 0 || !args.includes("--headless")) show(error || summary);
     },
     preRun: [() => {
@@ -123,6 +125,7 @@
     }],
     onRuntimeInitialized: () => {
       show(args.includes("--headless") ? "Playing " + (input || "") + "…" : "");
+      started = performance.now();
       Module.callMain(args);
     },
   };
