@@ -226,11 +226,17 @@ std::string PlayerSession::End() {
   }
   const Time& time = world_->GetTime();
   const long long failedSaves = world_->State<SaveStatus>().FailedWrites();
+  const Log& log = world_->GetLog();
+  // Each fault was written once when it first happened; how often it came back is told here.
+  for (const Log::RepeatedFault& fault : log.DistinctFaults()) {
+    if (fault.repeats > 0) WriteLine(fault.text + Log::RepeatedText(fault.repeats));
+  }
   const std::string summary =
       "frames " + FormatNumber(static_cast<long long>(time.FrameCount())) + ", simulated " +
       FormatNumber(time.UnscaledTimeSinceStart()) + " s, live entities " +
       FormatNumber(static_cast<long long>(world_->LiveEntityCount())) + ", faults " +
-      FormatNumber(static_cast<long long>(world_->GetLog().FaultCount())) +
+      FormatNumber(static_cast<long long>(log.FaultCount())) +
+      Log::RepeatedText(log.RepeatCount()) +
       (failedSaves > 0 ? ", saves failed " + FormatNumber(failedSaves) : "");
   if (log_ != stdout) WriteLine(summary);
   std::fflush(log_);

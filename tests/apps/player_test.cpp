@@ -187,6 +187,21 @@ TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
             R"("scriptable":"values/volume.json"}],"_IntList":[],"_BoolList":[]})");
 }
 
+// A fault that comes back every frame is one line when it first happens and one more at the end
+// saying how often it came back; the summary counts it once and tells the repeats.
+TEST_F(PlayerBinary, AFaultRepeatedEveryFrameIsWrittenOnceAndCountedInTheSummary) {
+  game.Write(
+      "scenes/main.json",
+      R"({"entities": [{"name": "Lonely", "components": [{"type": "ActiveChildIfBool"}]}]})");
+  const Outcome run = Play(scratch, "'" + game.Path() + "' --frames 500");
+  EXPECT_EQ(run.code, 0) << run.err;
+  const std::string fault = "Fault in ActiveChildIfBool.OnFrame on \"Lonely\": ";
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << run.out;
+  EXPECT_THAT(run.out, StartsWith(fault));
+  EXPECT_THAT(run.out, HasSubstr("(repeated 499 times)\nframes 500"));
+  EXPECT_THAT(run.out, EndsWith(", faults 1 (repeated 499 times)\n"));
+}
+
 // A save that cannot be written during play (its name is taken by a folder): one report, retries at
 // the store's own interval, a summary that says so, and exit code 1. Files that interrupted saves
 // left behind are cleared at start.

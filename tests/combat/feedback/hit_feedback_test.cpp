@@ -20,20 +20,27 @@ using Testing::MakeCharacter;
 
 void Hit(Enemy& enemy, float amount) { static_cast<IDamageble&>(enemy).Damage(amount); }
 
-TEST(HitFeedbackTest, EachDamageOfADamageHitEffect2DWhitensItsSpriteOnItsOwnTimer) {
+// The sprite gets back its own tint, not white, however the flashes overlap: two hits in a row,
+// each with the character's own flash and the component's on the same sprite.
+TEST(HitFeedbackTest, EachDamageOfADamageHitEffect2DGivesItsSpriteBackItsTintOnItsOwnTimer) {
   CombatStage s;  // frames of 1/16 s
   Enemy& enemy = MakeCharacter<Enemy>(s.t, "Goblin", 100);
   enemy.GetEntity().AddComponent<DamageHitEffect2D>();
   SpriteRenderer& sprite = *enemy.GetComponent<SpriteRenderer>();
+  const Color tint(0.2f, 0.6f, 1, 0.8f);
+  sprite.color = tint;
   Hit(enemy, 1);
   EXPECT_EQ(sprite.color, Color(1, 0, 0, 1));
   s.t.Step(2);
   Hit(enemy, 1);  // 0.125 s after the first
-  s.t.Step(3);    // the first wait ends (0.2 s) and whitens, though the second still runs
-  EXPECT_EQ(sprite.color, Color::White());
-  sprite.color = Color(0, 0, 1, 1);
+  EXPECT_EQ(sprite.color, Color(1, 0, 0, 1));
+  s.t.Step(3);  // the first wait ends (0.2 s) and gives the tint back, though the second still runs
+  EXPECT_EQ(sprite.color, tint);
   s.t.Step(3);
-  EXPECT_EQ(sprite.color, Color::White());
+  EXPECT_EQ(sprite.color, tint);
+  Hit(enemy, 1);  // long after: the same tint again
+  s.t.Step(5);
+  EXPECT_EQ(sprite.color, tint);
 }
 
 TEST(HitFeedbackTest, ADamageDuringAnAdvancedFlashDoesNotExtendIt) {
@@ -41,38 +48,56 @@ TEST(HitFeedbackTest, ADamageDuringAnAdvancedFlashDoesNotExtendIt) {
   Enemy& enemy = MakeCharacter<Enemy>(s.t, "Goblin", 100);
   auto& flash = enemy.GetEntity().AddComponent<DamageHitEffect2DAdvance>();
   flash._renderer = {Handle<SpriteRenderer>(*enemy.GetComponent<SpriteRenderer>())};
+  const Color tint(0.5f, 1, 0.5f, 1);
+  enemy.GetComponent<SpriteRenderer>()->color = tint;
   Hit(enemy, 1);
   s.t.Step(2);
   Hit(enemy, 1);
   EXPECT_TRUE(flash.Flashing());
   s.t.Step(2);  // 0.25 s after the first hit: past 0.2
   EXPECT_FALSE(flash.Flashing());
-  EXPECT_EQ(enemy.GetComponent<SpriteRenderer>()->color, Color::White());
+  EXPECT_EQ(enemy.GetComponent<SpriteRenderer>()->color, tint);
 }
 
-TEST(HitFeedbackTest, AMeshFlashGivesTheMeshBackItsOwnMaterial) {
+// Over several meshes each gets back the material it started with, not the first mesh's.
+TEST(HitFeedbackTest, AMeshFlashGivesEachMeshBackItsOwnMaterial) {
   CombatStage s;
-  auto own = std::make_shared<Material>();
+  auto skin = std::make_shared<Material>();
+  auto armour = std::make_shared<Material>();
   auto hit = std::make_shared<Material>();
   // Built as a scene, so the fields are set before the create hook, as a scene file sets them.
-  s.t->RegisterScene("Crates", [own, hit](World& w, Scene&) {
-    Entity& e = w.CreateEntity("Crate");
-    auto& mesh = e.AddComponent<MeshRenderer>();
-    mesh.material = own;
+  s.t->RegisterScene("Knights", [skin, armour, hit](World& w, Scene&) {
+    Entity& e = w.CreateEntity("Knight");
+    auto& body = e.AddComponent<MeshRenderer>();
+    body.material = skin;
+    Entity& plate = w.CreateEntity("Plate", &e);
+    auto& worn = plate.AddComponent<SkinnedMeshRenderer>();
+    worn.material = armour;
     auto& flash = e.AddComponent<MeshHitEffect>();
     flash._Interval = FloatReference(0.25f);
     flash._hitMaterial = hit;
-    flash._Meshes = {Handle<MeshRenderer>(mesh)};
+    flash._Meshes = {Handle<MeshRenderer>(body), Handle<MeshRenderer>(worn)};
+    auto& quick = plate.AddComponent<MeshHitEffectAdvance>();
+    quick._hitMaterial = hit;
+    quick._Meshes = {Handle<SkinnedMeshRenderer>(worn)};
   });
-  ASSERT_TRUE(s.t->LoadSceneNow("Crates"));
+  ASSERT_TRUE(s.t->LoadSceneNow("Knights"));
   MeshHitEffect& flash = *s.t->FindAll<MeshHitEffect>()[0];
-  MeshRenderer& mesh = *flash.GetEntity().GetComponent<MeshRenderer>();
+  MeshRenderer& body = *flash.GetEntity().GetComponent<MeshRenderer>();
+  MeshRenderer& worn = *s.t->Find("Knight/Plate")->GetComponent<SkinnedMeshRenderer>();
   flash.HitEffect();
   s.t.Step();
-  EXPECT_EQ(mesh.material, hit);
+  EXPECT_EQ(body.material, hit);
+  EXPECT_EQ(worn.material, hit);
   s.t.Step(4);
-  EXPECT_EQ(mesh.material, own);
+  EXPECT_EQ(body.material, skin);
+  EXPECT_EQ(worn.material, armour);
   EXPECT_FALSE(flash.Flashing());
+
+  s.t->FindAll<MeshHitEffectAdvance>()[0]->HitEffect();
+  EXPECT_EQ(worn.material, hit);
+  s.t.Step(3);
+  EXPECT_EQ(worn.material, armour);
 }
 
 struct PooledGoblin {

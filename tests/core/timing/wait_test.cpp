@@ -92,7 +92,7 @@ TEST(WaitTest, AFailingTimeOutKeepsTheTimerAndIsRetriedNextFrame) {
   });
   t.Step(2);
   EXPECT_TRUE(wait.Running());
-  EXPECT_EQ(t.Faults().size(), 2u);
+  EXPECT_EQ(t.FaultOccurrences(), 2u);
   t.Step();
   EXPECT_EQ(attempts, 3);
   EXPECT_FALSE(wait.Running());

@@ -97,7 +97,7 @@ TEST(ActivationTest, AChildOrObjectFollowsItsFlagAndAChildlessEntityFaults) {
   EXPECT_TRUE(p.Child(0).ActiveSelf());
   t.MakeWith<ActiveChildIfBool>("Lonely");
   t.Step(2);
-  EXPECT_EQ(t.Faults().size(), 2u);
+  EXPECT_EQ(t.FaultOccurrences(), 2u);
 }
 
 TEST(PositioningTest, ResetOnEnableReturnsToTheFirstPosition) {

@@ -153,13 +153,14 @@ TEST_F(FollowEnemyTest, FlinchesOnDamageAndComesBackToIdleAtTheEndOfTheHit) {
   EXPECT_STREQ(StateOf(enemy), "Idle");
 }
 
-// One-shot clips go round in phase like looping ones, so their end-of-cycle rules still fire:
-// a 0.08 s hit jumps from below 0.9 straight past its end at both rates, and a 0.5 s attack has
-// long played through when the hero walks off.
-TEST_F(FollowEnemyTest, ShortOneShotHitAndAttackEndTheirStatesAtThirtyAndSixtyFramesASecond) {
+// One-shot clips go round in phase like looping ones, and a cycle end that falls between two
+// frames counts as reached: a 0.06 s hit shows the phases 0.33, 0.67, 0.0 at 50 frames a second
+// (0.56, 0.11, ... 0.89, 0.0 at 30) and never one above 0.9, yet it ends; a 0.5 s attack has long
+// played through when the hero walks off.
+TEST_F(FollowEnemyTest, ShortOneShotHitAndAttackEndTheirStatesAtThirtyFiftyAndSixtyFramesASecond) {
   const std::vector<Testing::ClipSpec> clips = {
-      {"Idle"}, {"Run"}, {"Attack", 0.5f, false}, {"Hit", 0.08f, false}, {"Die"}};
-  for (const float rate : {30.f, 60.f}) {
+      {"Idle"}, {"Run"}, {"Attack", 0.5f, false}, {"Hit", 0.06f, false}, {"Die"}};
+  for (const float rate : {30.f, 50.f, 60.f}) {
     SCOPED_TRACE(rate);
     const float delta = 1 / rate;
     const auto frames = [&](float seconds) {

@@ -7,6 +7,7 @@
 
 #include "heroes/topdown/rpg_test_world.h"
 #include "velmora/combat/character/enemy.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/heroes/action/arpg_target_point.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/input/input.h"
@@ -98,6 +99,10 @@ class ActionHeroTest : public Testing::RpgTest {
   ARPGPlayer* hero_ = nullptr;
   int clicks_ = 0;
 };
+
+TEST_F(ActionHeroTest, TheHeroIsPublishedAsTheGameManagersPlayer) {
+  EXPECT_EQ(GameManager::_Instance->_Player.TryGet(), hero_);
+}
 
 TEST_F(ActionHeroTest, ATapBecomesTheGroundPointUnderItAndAClickGivesTheSamePoint) {
   Tap(ScreenOf({5, 0, 3}));

@@ -9,6 +9,7 @@
 #include "velmora/heroes/spellmaster/top_down_rpg_player_spell_master.h"
 #include "velmora/host/animation/animator.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/input/hub/easy_input_manager.h"
 
 namespace Velmora {
@@ -24,14 +25,17 @@ TEST(SpellMasterTest, HalfDeflectionAlongTheCameraMovesAtHalfSpeedWithTheForward
 }
 
 struct SpellStage : Testing::SkillStage {
-  SpellStage() {
+  explicit SpellStage(float castLength = 0.9f) {
     input = &t.MakeWith<EasyInputManager>("Input");
     Entity& e = t.Make("Spell master");
     e.SetActive(false);
     e.AddComponent<Rigidbody3D>()._UseGravity = false;
     anim = &e.AddComponent<Animator>();
-    anim->_Controller = Testing::Controller(
-        {{"Idle"}, {"Run"}, {"Death"}, {"RegulerMaleAttack", 0.9f}, {"PistalAttack", 0.9f}});
+    anim->_Controller = Testing::Controller({{"Idle"},
+                                             {"Run"},
+                                             {"Death"},
+                                             {"RegulerMaleAttack", castLength},
+                                             {"PistalAttack", castLength}});
     spell = &e.AddComponent<Hero>();
     spell->_anim = *anim;
     spell->_MoveSpeed = FloatReference(4);
@@ -80,6 +84,50 @@ TEST(SpellMasterTest, HoldingSlotsZeroAndTwoCastsSlotTwoAndReleasingEndsTheCast)
   s.t.StepSeconds(3);
   EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Idle);
   EXPECT_EQ(s.book->_CurrentActiveSlot, -1);
+}
+
+// A cast a few frames long never shows a phase of 0.95 (0.06 s at 50 frames a second: 0.33, 0.67,
+// 0.0), yet the end of its cycle counts: released, the hero goes back to idle.
+TEST(SpellMasterTest, AShortCastEndsAtThirtyFiftyAndSixtyFramesASecond) {
+  for (const float rate : {30.f, 50.f, 60.f}) {
+    SCOPED_TRACE(rate);
+    SpellStage s(0.06f);
+    s.t.SetDelta(1 / rate);
+    s.Load();
+    s.Hold(0, 1);
+    s.t.StepSeconds(0.5f);
+    EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_SkillState);  // held: cast again
+    s.Hold(0, 0);
+    s.t.StepSeconds(0.2f);
+    EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Idle);
+  }
+}
+
+// The ground ray starts 2 units up, above the hero's own 1.8 unit capsule (on a default layer): it
+// passes through it to the ground instead of lifting the hero by its height at every step.
+TEST(SpellMasterTest, TheGroundRayPassesThroughTheHerosOwnVolumeToTheGround) {
+  SpellStage s;
+  Entity& ground = s.t.Make("Ground");
+  ground.GetTransform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider3D>()._Size = {40, 1, 40};
+  Entity& body = s.t.Make("Body", &s.spell->GetEntity());
+  body.GetTransform().SetLocalPosition({0, 0.9f, 0});
+  body.AddComponent<CapsuleCollider3D>()._Height = 1.8f;
+  s.Load();
+  s.t.Step(10);
+  EXPECT_NEAR(s.spell->GetTransform().Position().y, 0, 1e-3f);
+}
+
+// The turn follows the stick, not the velocity: with a move speed of 0 the hero stands and turns.
+TEST(SpellMasterTest, WithAMoveSpeedOfZeroTheHeroStillTurnsToTheStick) {
+  SpellStage s;
+  s.spell->_MoveSpeed = FloatReference(0);
+  s.Load();
+  s.input->_MobileJoystick[0] = {1, 0, 0};  // the camera looks along +z: right is +x
+  s.t.StepSeconds(1);
+  EXPECT_EQ(s.spell->_machine.EnteredState(), &s.spell->_Run);
+  EXPECT_NEAR(s.spell->GetTransform().Forward().x, 1, 1e-3f);
+  EXPECT_TRUE(Math::Equal(s.spell->GetTransform().Position(), Math::kZero));
 }
 
 TEST(SpellMasterTest, AnEmptySlotCastsNothingAndLeavesTheActiveSlotCleared) {

@@ -77,6 +77,26 @@ TEST_F(DebugToolsTest, KeysSwitchTheViewsAndTheViewsDrawOverTheScene) {
   EXPECT_GT(tools->Stats().Average().frame, 0);
 }
 
+TEST_F(DebugToolsTest, TheStatsViewListsTheNewestFaultsWithTheirRepeats) {
+  Press(DebugTools::kStatsKey);
+  const std::vector<Color> clean = Pixels();
+  EXPECT_TRUE(tools->RecentFaults().empty());
+  Log& log = world->GetLog();
+  for (int i = 0; i < 3; ++i) log.Fault("Gate", "OnFrame", "Gate", "missing reference: Entity");
+  for (const char* name : {"A", "B", "C", "D"}) log.Fault("Lamp", "OnEnable", name, "no light");
+  EXPECT_EQ(tools->RecentFaults(), (std::vector<std::string>{
+                                       "Fault in Lamp.OnEnable on \"A\": no light",
+                                       "Fault in Lamp.OnEnable on \"B\": no light",
+                                       "Fault in Lamp.OnEnable on \"C\": no light",
+                                       "Fault in Lamp.OnEnable on \"D\": no light",
+                                   }));
+  log.Fault("Lamp", "OnEnable", "D", "no light");
+  EXPECT_EQ(tools->RecentFaults().back(),
+            "Fault in Lamp.OnEnable on \"D\": no light (repeated 1 time)");
+  world.Step();
+  EXPECT_GT(Differing(clean, Pixels()), 200);  // the faults' panel
+}
+
 TEST_F(DebugToolsTest, PauseStopsGameTimeAndTheStepKeyRunsOneFrame) {
   Press(DebugTools::kPauseKey);
   ASSERT_TRUE(world->Paused());

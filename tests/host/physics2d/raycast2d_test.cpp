@@ -48,6 +48,7 @@ TEST_F(Raycast2DTest, LengthMaskAndTriggerFlagChooseTheClosestVolume) {
     bool triggers;
     const char* expected;  // null: no hit
     float distance;
+    const char* ignored = nullptr;  // an entity the ray passes through
   };
   const int all = kAllLayers;
   const Case cases[] = {
@@ -65,12 +66,20 @@ TEST_F(Raycast2DTest, LengthMaskAndTriggerFlagChooseTheClosestVolume) {
       {"only layer 9", {0, 0}, kInfinity, 1 << 9, true, "Far", 19.5f},
       {"starting inside the wall does not report it", {5, 0}, 10, 1 << 8, false, nullptr, 0},
       {"layer 31 is the sign bit", {0, 0}, kInfinity, 1 << 31, true, nullptr, 0},
+      {"ignoring the wall reaches the far wall",
+       {0, 0},
+       kInfinity,
+       kDefaultRaycastLayers,
+       false,
+       "Far",
+       19.5f,
+       "Wall"},
   };
   t.StepWith(0.02f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     RaycastHit2D hit;
-    const RayQuery query{c.length, c.mask, c.triggers};
+    const RayQuery query{c.length, c.mask, c.triggers, c.ignored ? t->Find(c.ignored) : nullptr};
     const bool found = physics().Raycast(c.origin, {1, 0}, hit, query);
     EXPECT_EQ(physics().Raycast(c.origin, {1, 0}, query), found);
     if (!c.expected) {

@@ -59,6 +59,7 @@ TEST_F(Raycast3DTest, LengthMaskAndTriggerFlagChooseTheClosestVolume) {
     Vector3 point, normal;
   };
   const Vector3 down(0, -1, 0);
+  const Entity* hero = t->Find("Hero");
   const Case cases[] = {
       {"unlimited from above finds the hero", {0, 10, 0}, down, {}, "Hero", {0, 2, 0}, {0, 1, 0}},
       {"from inside the hero's capsule to the ground",
@@ -120,6 +121,20 @@ TEST_F(Raycast3DTest, LengthMaskAndTriggerFlagChooseTheClosestVolume) {
        {2, 1.1f, 0},
        {0, 1, 0}},
       {"nothing below the ground", {0, -2, 0}, down, {.layerMask = kAllLayers}, nullptr, {}, {}},
+      {"ignoring the hero passes through its capsule",
+       {0, 10, 0},
+       down,
+       {.ignore = hero},
+       "Ground",
+       {0, 0, 0},
+       {0, 1, 0}},
+      {"and through its sword below it",
+       {2, 10, 0},
+       down,
+       {.ignore = hero},
+       "Ground",
+       {2, 0, 0},
+       {0, 1, 0}},
   };
   t.StepWith(0.02f);
   for (const Case& c : cases) {

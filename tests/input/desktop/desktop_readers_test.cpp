@@ -6,8 +6,11 @@
 #include "input/touch/touch_fixture.h"
 #include "velmora/core/values/float_variable.h"
 #include "velmora/host/app/application.h"
+#include "velmora/host/camera/camera.h"
+#include "velmora/host/physics2d/colliders2d.h"
 #include "velmora/input/desktop/arrow_key_input.h"
 #include "velmora/input/desktop/axis_input.h"
+#include "velmora/input/desktop/mouse_click_over_2d_object_event.h"
 #include "velmora/input/desktop/pc_joystick.h"
 #include "velmora/input/touch/ui_touch_joystick.h"
 
@@ -150,6 +153,40 @@ TEST_F(DesktopReaderTest, ArrowKeysAndTheMouseReachTheDesignersOwnInterfaces) {
   t->GetService<Application>().SetIsEditor(true);
   t.Step();
   EXPECT_EQ(receiver.mouse, Vector3(40, 50, 0));
+}
+
+// A click on a 2D object under an ordinary 2D camera (looking along +z) raises the object's event:
+// on its trigger volume, never beside it, on a solid volume or on another object's trigger.
+TEST_F(DesktopReaderTest, AClickOnATwoDimensionalTriggerVolumeRaisesItsEvent) {
+  Camera& camera = t.MakeWith<Camera>("Main Camera");
+  camera.GetEntity().SetTag("MainCamera");
+  camera._Orthographic = true;
+  camera.GetTransform().SetPosition({0, 0, -10});
+  int clicks = 0;
+  const auto clickable = [&](const char* name, Vector2 at, bool trigger) -> Entity& {
+    auto& volume = t.MakeWith<BoxCollider2D>(name);
+    volume._Size = {2, 2};
+    volume._IsTrigger = trigger;
+    volume.GetTransform().SetPosition({at.x, at.y, 0});
+    volume.GetEntity().AddComponent<MouseClickOver2DObjectEvent>()._OnClickEvent.AddListener(
+        [&] { ++clicks; });
+    return volume.GetEntity();
+  };
+  clickable("Chest", {3, 2}, true);
+  clickable("Wall", {-4, 0}, false);
+  t.Step();
+  const auto click = [&](Vector3 world) {
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    Frame(InputEvent::MouseDown(0, {screen.x, screen.y}));
+    Frame(InputEvent::MouseUp(0, {screen.x, screen.y}));
+  };
+  click({3.5f, 2.5f, 0});
+  EXPECT_EQ(clicks, 1);
+  click({6, 2, 0});   // beside it
+  click({-4, 0, 0});  // a solid volume
+  EXPECT_EQ(clicks, 1);
+  click({2.2f, 1.2f, 0});
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -179,18 +179,30 @@ TEST_F(FollowTest, TheStoredPositionIsTheComponentsOwnEntityAndAMoveToTakesTheTa
   EXPECT_EQ(done, 1);
 }
 
+// On a 30 degree slope the entity stands on the surface with its right axis kept (as near as the
+// surface lets it), whichever way it faced; aligning it again, as every frame does, changes
+// nothing.
 TEST_F(FollowTest, SetNormalUpStandsOnTheSurfaceBelowWithinReachOnly) {
   Entity& ground = At("Ramp", {0, -0.5f, 0});
   ground.GetTransform().SetEulerAngles({0, 0, 30});
   ground.AddComponent<BoxCollider3D>()._Size = {40, 1, 40};
   t.Step();
-  Entity& near = At("Near", {0, 2, 0});
-  auto& n = near.AddComponent<SetNormalUp>();
-  n.SetNormal();
-  EXPECT_NEAR(Math::Angle(near.GetTransform().Up(), ground.GetTransform().Up()), 0, 0.01f);
-  EXPECT_TRUE(Math::Equal(
-      near.GetTransform().Right(),
-      Math::Normalize(Math::Cross(ground.GetTransform().Up(), near.GetTransform().Forward()))));
+  const Vector3 normal = ground.GetTransform().Up();
+  for (const float yaw : {0.f, 45.f, 90.f, 200.f}) {
+    SCOPED_TRACE(yaw);
+    Entity& near = At("Near", {0, 2, 0});
+    near.GetTransform().SetEulerAngles({0, yaw, 0});
+    const Vector3 right = near.GetTransform().Right();
+    const Vector3 kept = Math::Normalize(right - normal * Math::Dot(normal, right));
+    auto& n = near.AddComponent<SetNormalUp>();
+    n.SetNormal();
+    EXPECT_NEAR(Math::Angle(near.GetTransform().Up(), normal), 0, 0.01f);
+    EXPECT_NEAR(Math::Angle(near.GetTransform().Right(), kept), 0, 0.01f);
+    const Quaternion aligned = near.GetTransform().Rotation();
+    n.SetNormal();
+    EXPECT_NEAR(Math::Angle(near.GetTransform().Rotation(), aligned), 0, 0.01f);
+    t->DestroyImmediate(near);
+  }
   Entity& far = At("Far", {0, 11, 0});
   far.AddComponent<SetNormalUp>().SetNormal();
   EXPECT_NEAR(Math::Angle(far.GetTransform().Rotation(), Math::Identity()), 0, 1e-4f);

@@ -132,6 +132,26 @@ TEST_F(SpriteComponentsTest, ALoopingSequenceRestartsAtEveryEnableAndARateOfZero
   EXPECT_TRUE(t.Faults().empty());
 }
 
+// A frame that lasts as long as the frame time or longer (10 frames a second played at 10, or at 4
+// on a slow device) still shows every sprite in turn, one per frame.
+TEST_F(SpriteComponentsTest, ALoopAtItsOwnRateOrSlowerShowsANewSpriteEveryFrame) {
+  for (const float delta : {0.1f, 0.25f}) {
+    SCOPED_TRACE(delta);
+    t.SetDelta(delta);
+    auto& renderer = t.MakeWith<SpriteRenderer>("Spark");
+    auto& loop = renderer.GetEntity().AddComponent<SpriteAnimation2D>();
+    loop._Renderer = Handle<SpriteRenderer>(&renderer);
+    loop._Sprites = {sprites[0], sprites[1], sprites[2]};
+    loop._Fps = 10;
+    std::vector<std::shared_ptr<Sprite>> shown;
+    for (int i = 0; i < 5; ++i) {
+      t.Step();
+      shown.push_back(renderer.sprite);
+    }
+    EXPECT_THAT(Indices(shown), ElementsAre(0, 1, 2, 0, 1));
+  }
+}
+
 TEST_F(SpritesTest, TheSpriteFollowsTheCharactersHealthAfterNonLethalHits) {
   Testing::CombatStage s;
   Enemy& crate = Testing::MakeCharacter<Enemy>(s.t, "Crate", 100);

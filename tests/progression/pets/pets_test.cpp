@@ -6,9 +6,12 @@
 #include "combat/character_maker.h"
 #include "host/storage/temp_folder.h"
 #include "velmora/combat/character/player.h"
+#include "velmora/core/game/game_manager.h"
+#include "velmora/host/math/vector_math.h"
+#include "velmora/host/navigation/nav_mesh_components.h"
+#include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/button.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/pets/character_manager.h"
 #include "velmora/progression/pets/character_manager_ui.h"
 #include "velmora/progression/pets/pet.h"
@@ -172,6 +175,26 @@ TEST_F(PetsTest, ThePetTravelsBeyondTenStopsWithinNineAndJumpsBeyondForty) {
   t.StepSeconds(1.25f);
   EXPECT_FALSE(pet.Travelling());
   EXPECT_EQ(pet.GetTransform().Position(), Vector3(0, 0, 5));
+}
+
+// A travel leaves the body its last velocity; a pet without drag that comes within 9 units of the
+// hero stands there instead of drifting on past it and turning back at every check.
+TEST_F(PetsTest, APetThatArrivesStopsInsteadOfOvershooting) {
+  t.SetDelta(0.1f);  // long frames
+  t.Make("Floor").AddComponent<NavMeshSurface>()._Size = {80, 1, 80};
+  Player& hero = Testing::MakeCharacter<Player>(t, "Hero", 100);
+  game._Player = hero;
+  auto& pet = t.MakeWith<Pet>("Pet");
+  auto& body = pet.GetEntity().AddComponent<Rigidbody3D>();
+  body._UseGravity = false;
+  pet.GetTransform().SetPosition({25, 0, 0});
+  t.StepSeconds(4);
+  const Vector3 resting = pet.GetTransform().Position();
+  EXPECT_LT(Math::Distance(resting, hero.GetTransform().Position()), Pet::kStopDistance);
+  EXPECT_LT(Math::Magnitude(body.Velocity()), 1e-3f);
+  t.StepSeconds(3);
+  EXPECT_LT(Math::Distance(pet.GetTransform().Position(), resting), 1e-3f);
+  EXPECT_FALSE(pet.Travelling());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "velmora/combat/character/combat_sides.h"
 #include "velmora/combat/character/player.h"
 #include "velmora/combat/effects/vfx_manager.h"
-#include "velmora/host/testing/test_world.h"
 #include "velmora/core/game/game_manager.h"
+#include "velmora/host/testing/test_world.h"
 #include "velmora/progression/screens/game_manager_ui.h"
 
 namespace Velmora {
@@ -92,6 +92,21 @@ TEST(GameManagerUiTest, TheAppliedStateAgainOrNoneChangesNoWindow) {
   s.t.Step();
   EXPECT_EQ(s.On(), (std::vector<bool>{true, false, false, true, false}));
   EXPECT_EQ(s.screens->AppliedState(), ScreenState::none);
+}
+
+TEST(GameManagerUiTest, AnUnsetWindowIsReportedOnceAndTheOthersStillSwitch) {
+  ScreenStage s;
+  s.screens->_CinamaticWindow = {};
+  s.t.Step(30);
+  EXPECT_EQ(s.On(), (std::vector<bool>{true, false, true, false, false}));
+  s.screens->SetGameState(ScreenState::RewardState);
+  s.t.Step();
+  EXPECT_EQ(s.On(), (std::vector<bool>{false, false, true, false, true}));
+  EXPECT_EQ(s.t.Faults(), (std::vector<std::string>{
+                              "Fault in GameManagerUi.OnFrame on \"Screens\": _CinamaticWindow: "
+                              "missing reference: Entity",
+                          }));
+  EXPECT_EQ(s.t.FaultOccurrences(), 2u);  // once for each switch, not every frame
 }
 
 TEST(GameManagerUiTest, WhileTheHeroIsDeadGameOverOverridesSetGameStateTheNextFrame) {

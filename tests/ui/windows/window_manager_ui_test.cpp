@@ -98,6 +98,25 @@ TEST(WindowManagerUiTest, EntriesOfOneTypeOpenTogether) {
   EXPECT_EQ(second.GetTransform().LocalScale(), (Vector3{0, 2, 0}));
 }
 
+// An entry without its window is reported once, naming it; the entries after it still switch and
+// the open window settles instead of starting its stretch again every frame.
+TEST(WindowManagerUiTest, AnEntryWithoutItsWindowIsReportedOnceAndTheOthersStillSwitch) {
+  WindowStage s;
+  s.manager->_List.insert(s.manager->_List.begin() + 1, {WindowType::DialogWindow, {}});
+  s.t.Step();
+  EXPECT_EQ(s.Active(), (std::vector<bool>{true, false, false}));
+  s.t.StepSeconds(1);
+  EXPECT_EQ(s.main().GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+  s.manager->_CurrentWindow = WindowType::LevelFaildWindow;
+  s.t.Step();
+  EXPECT_EQ(s.Active(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(s.t.Faults(), (std::vector<std::string>{
+                              "Fault in WindowManagerUi.OnFrame on \"Windows\": _List[1]: missing "
+                              "reference: Entity",
+                          }));
+  EXPECT_EQ(s.t.FaultOccurrences(), 2u);  // once for each switch
+}
+
 TEST(WindowManagerUiTest, AWindowReopenedMidStretchFollowsOnlyItsNewStretch) {
   WindowStage s(0.1f);
   s.t.Step();   // main opens

@@ -203,7 +203,7 @@ TEST_F(MiniMapTest, AMissingMaskRendererFaultsEachFrameButJoinsTheSaveOnlyOnce) 
   map._MaskRenderer = {};
   t.Step(3);
   EXPECT_FALSE(map._init);
-  EXPECT_EQ(t.Faults().size(), 3u);
+  EXPECT_EQ(t.FaultOccurrences(), 3u);
   EXPECT_EQ(game._BeforSave.Count(), 2u);  // the level manager's and the minimap's
   EXPECT_EQ(Saved(), R"({"_Points":[]})");
 }

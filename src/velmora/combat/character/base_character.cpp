@@ -9,6 +9,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/presentation2d/sprites/sprite_flash.h"
 
 namespace Velmora {
 
@@ -69,10 +70,10 @@ void BaseCharacter::HitFlash() {
   if (!_2drender) _2drender = GetComponent<SpriteRenderer>();
   if (!_2drender) return;
   Handle<SpriteRenderer> renderer = _2drender;
-  renderer->color = Color::Red();
-  // Back to white, not to the colour the sprite had; the earliest of overlapping flashes wins.
+  BeginSpriteFlash(*renderer, Color::Red());
+  // Back to the sprite's own tint; the earliest of overlapping flashes wins.
   Wait flash(GetWorld(), kFlashTime);
-  flash.OnTimeOutAction().Add([renderer] { renderer->color = Color::White(); }, renderer.TryGet());
+  flash.OnTimeOutAction().Add([renderer] { EndSpriteFlash(*renderer); }, renderer.TryGet());
 }
 
 VELMORA_REGISTER(BaseCharacter);

@@ -1,7 +1,8 @@
 #pragma once
 // Material flashes on meshes. MeshHitEffect swaps in the hit material for `_Interval` seconds
 // whenever HitEffect is called (a new hit restarts the interval); MeshHitEffectAdvance flashes for
-// 0.1 seconds at the moments its event flags select.
+// 0.1 seconds at the moments its event flags select. Each renderer gets back the material it had
+// when the component was created (`_originalMaterial` is the first of them).
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ class MeshHitEffect : public Component {
 
  private:
   std::shared_ptr<Material> _originalMaterial;
+  std::vector<std::shared_ptr<Material>> _originalMaterials;  // one for each of _Meshes
   bool _start = false;
   float _tang = 0;
 
@@ -57,6 +59,7 @@ class MeshHitEffectAdvance : public CommenEvents {
 
  private:
   std::shared_ptr<Material> _originalMaterial;
+  std::vector<std::shared_ptr<Material>> _originalMaterials;  // one for each of _Meshes
 
   void GiveAll(const std::shared_ptr<Material>& material);
 };

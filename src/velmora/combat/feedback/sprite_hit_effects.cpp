@@ -5,6 +5,7 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/presentation2d/sprites/sprite_flash.h"
 
 namespace Velmora {
 
@@ -27,11 +28,11 @@ void DamageHitEffect2D::OnCreate() {
 }
 
 void DamageHitEffect2D::Flash() {
-  _renderer->color = kSpriteHitRed;
-  Wait whiten(GetWorld(), kFlashTime);
-  whiten.OnTimeOutAction().Add(
+  BeginSpriteFlash(*_renderer, kSpriteHitRed);
+  Wait restore(GetWorld(), kFlashTime);
+  restore.OnTimeOutAction().Add(
       [this] {
-        if (SpriteRenderer* renderer = _renderer.TryGet()) renderer->color = Color::White();
+        if (SpriteRenderer* renderer = _renderer.TryGet()) EndSpriteFlash(*renderer);
       },
       this);
 }
@@ -48,7 +49,8 @@ void DamageHitEffect2DAdvance::OnCreate() {
 
 void DamageHitEffect2DAdvance::Flash() {
   if (_start) return;
-  for (const Handle<SpriteRenderer>& renderer : _renderer) renderer->color = kSpriteHitRed;
+  for (const Handle<SpriteRenderer>& renderer : _renderer)
+    BeginSpriteFlash(*renderer, kSpriteHitRed);
   _start = true;
 }
 
@@ -58,7 +60,7 @@ void DamageHitEffect2DAdvance::OnFrame() {
   if (_tang <= kFlashTime) return;
   _tang = 0;
   _start = false;
-  for (const Handle<SpriteRenderer>& renderer : _renderer) renderer->color = Color::White();
+  for (const Handle<SpriteRenderer>& renderer : _renderer) EndSpriteFlash(*renderer);
 }
 
 VELMORA_REGISTER(DamageHitEffect2D);

@@ -1,7 +1,7 @@
 #pragma once
-// Red sprite flashes on a character's non-lethal damage. DamageHitEffect2D whitens its sprite 0.2
-// seconds after each hit, each hit on its own timer; DamageHitEffect2DAdvance runs one flash at a
-// time and ignores hits during it.
+// Red sprite flashes on a character's non-lethal damage. DamageHitEffect2D gives its sprite back
+// its own tint 0.2 seconds after each hit, each hit on its own timer; DamageHitEffect2DAdvance runs
+// one flash at a time and ignores hits during it.
 #include <vector>
 
 #include "velmora/host/reflection/type_builder.h"

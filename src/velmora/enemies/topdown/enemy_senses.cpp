@@ -1,9 +1,7 @@
 #include "velmora/enemies/topdown/enemy_senses.h"
 
-#include <cmath>
-
-#include "velmora/host/math/vector_math.h"
 #include "velmora/core/game/current_hero.h"
+#include "velmora/host/math/vector_math.h"
 
 namespace Velmora {
 
@@ -24,11 +22,6 @@ void TurnTowardsHorizontally(Transform& self, Vector3 target, float delta) {
   const Vector3 position = self.Position();
   const Vector3 facing(target.x - position.x, 0, target.z - position.z);
   self.SetRotation(Math::Lerp(self.Rotation(), Math::LookRotation(facing, Math::kUp), 10 * delta));
-}
-
-float AnimationPhase(const Animator& anim) {
-  const float p = anim.NormalizedTime(0);
-  return p - std::trunc(p);
 }
 
 }  // namespace Velmora

@@ -1,7 +1,7 @@
 #pragma once
 // What the top-down enemies share: the once-a-second search for the hero, the turn towards it and
-// the phase of the current animation loop.
-#include "velmora/host/animation/animator.h"
+// the phase of the current animation loop (CyclePhase).
+#include "velmora/host/animation/cycle_phase.h"
 #include "velmora/host/core/handle.h"
 #include "velmora/host/scene/entity.h"
 
@@ -20,8 +20,5 @@ struct HeroSearch {
 // Turns `self` about the vertical towards the horizontal direction of `target`, by the clamped
 // factor 10 x delta.
 void TurnTowardsHorizontally(Transform& self, Vector3 target, float delta);
-
-// The fraction of the current loop of layer 0's current state.
-float AnimationPhase(const Animator& anim);
 
 }  // namespace Velmora

@@ -50,7 +50,7 @@ SimpleState<TopDownRPGSimpleEnemy>* TopDownRPGSimpleEnemy::Attack::UpdateState(
     return this;
   }
   // The attack cycle under way plays out first.
-  if (AnimationPhase(*_machine._anim) < 0.1f) return &_machine._Idle;
+  if (CyclePhase(*_machine._anim).Below(0.1f)) return &_machine._Idle;
   return this;
 }
 

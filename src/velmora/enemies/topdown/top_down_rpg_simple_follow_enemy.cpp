@@ -1,11 +1,11 @@
 #include "velmora/enemies/topdown/top_down_rpg_simple_follow_enemy.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/enemies/topdown/enemy_senses.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics3d/colliders3d.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -125,16 +125,16 @@ void FollowEnemy::Attack::EnterState(FollowEnemy& _machine) {
 }
 
 FollowEnemy::State* FollowEnemy::Attack::UpdateState(FollowEnemy& _machine) {
-  const float phase = AnimationPhase(*_machine._anim);
+  const CyclePhase phase(*_machine._anim);
   if (Entity* hero = _machine._player.TryGet()) {
-    if (phase > 0.9f) {
+    if (phase.Above(0.9f)) {
       TurnTowardsHorizontally(_machine.GetTransform(), hero->GetTransform().Position(),
                               _machine.GetTime().DeltaTime());
       if (_machine._Distance > _machine._FollowDistance.Value()) return _machine.ChaseOrIdle();
     }
     return this;
   }
-  if (phase < 0.1f) return &_machine._Idle;
+  if (phase.Below(0.1f)) return &_machine._Idle;
   return this;
 }
 
@@ -146,7 +146,7 @@ void FollowEnemy::Hit::EnterState(FollowEnemy& _machine) {
 }
 
 FollowEnemy::State* FollowEnemy::Hit::UpdateState(FollowEnemy& _machine) {
-  return AnimationPhase(*_machine._anim) > 0.9f ? static_cast<State*>(&_machine._Idle) : this;
+  return CyclePhase(*_machine._anim).Above(0.9f) ? static_cast<State*>(&_machine._Idle) : this;
 }
 
 // ---- Die: final until the next enable.

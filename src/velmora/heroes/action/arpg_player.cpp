@@ -1,5 +1,7 @@
 #include "velmora/heroes/action/arpg_player.h"
 
+#include "velmora/core/game/game_manager.h"
+#include "velmora/host/animation/cycle_phase.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/navigation/navigation_mesh.h"
@@ -28,6 +30,13 @@ void ARPGPlayer::AfterEnabled() {
   _machine.CurrentState = &_Idle;
 }
 
+// Published as the scene's hero, as the other heroes are, so the camera rig, the game-over rule
+// and everything else that reads the game manager's player see it without glue. Without a game
+// manager there is nothing to publish to, and the hero plays on.
+void ARPGPlayer::OnFirstFrame() {
+  if (GameManager* game = GameManager::_Instance.TryGet()) game->_Player = Handle<Component>(*this);
+}
+
 void ARPGPlayer::OnFrame() {
   _machine.UpdateState(*this);
   StickToGround();
@@ -39,7 +48,9 @@ void ARPGPlayer::OnFrame() {
 void ARPGPlayer::StickToGround() {
   Transform& t = GetTransform();
   RaycastHit3D hit;
-  if (GetWorld().GetService<Physics3DWorld>().Raycast(t.Position(), Math::kDown, hit)) {
+  // The hero's own volumes are not the ground it stands on.
+  if (GetWorld().GetService<Physics3DWorld>().Raycast(t.Position(), Math::kDown, hit,
+                                                      {.ignore = &GetEntity()})) {
     const Vector3 p = t.Position();
     t.SetPosition(Vector3(p.x, hit.point.y, p.z));
   }
@@ -107,9 +118,7 @@ void ARPGPlayer::Attack::EnterState(ARPGPlayer& _machine) {
 
 SimpleState<ARPGPlayer>* ARPGPlayer::Attack::UpdateState(ARPGPlayer& _machine) {
   const Animator& anim = *_machine._anim;
-  const float time = anim.NormalizedTime();
-  const float phase = time - static_cast<float>(static_cast<int>(time));
-  if (anim.IsInState("Attack") && phase >= kAttackHalf && !_machine.HasTarget()) {
+  if (anim.IsInState("Attack") && CyclePhase(anim).AtLeast(kAttackHalf) && !_machine.HasTarget()) {
     return &_machine._Idle;
   }
   if (_machine.NewTargetPoint()) return &_machine._Run;

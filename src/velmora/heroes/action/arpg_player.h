@@ -55,6 +55,7 @@ class ARPGPlayer : public Player {
 
  protected:
   void AfterEnabled() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:

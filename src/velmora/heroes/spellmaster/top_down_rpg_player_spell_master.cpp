@@ -4,6 +4,8 @@
 
 #include "velmora/audio/sound_manager.h"
 #include "velmora/combat/character/enemy.h"
+#include "velmora/core/game/game_manager.h"
+#include "velmora/host/animation/cycle_phase.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
@@ -12,7 +14,6 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/input/hub/easy_input_manager.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -66,8 +67,10 @@ void TopDownRPGPlayerSpellMaster::HoldToGround() {
   Transform& t = GetTransform();
   const Vector3 p = t.Position();
   RaycastHit3D hit;
+  // The ray starts above the hero, inside its own volumes: they are not the ground (on a default
+  // layer they would lift the hero by its height at every step).
   if (GetWorld().GetService<Physics3DWorld>().Raycast(p + Vector3(0, kGroundProbeHeight, 0),
-                                                      Math::kDown, hit)) {
+                                                      Math::kDown, hit, {.ignore = &GetEntity()})) {
     t.SetPosition(Vector3(p.x, hit.point.y, p.z));
   }
 }
@@ -135,7 +138,9 @@ void TopDownRPGPlayerSpellMaster::Run::PhysicsStepState(TopDownRPGPlayerSpellMas
       RunVelocity(view.Right(), view.Forward(), _machine._HorizotalInput, _machine._VerticalInput,
                   _machine._MoveSpeed.Value(), body.Velocity().y);
   body.SetVelocity(velocity);
-  const Vector3 facing(velocity.x, 0, velocity.z);
+  // The turn follows the stick's direction, so a hero with a move speed of 0 still turns to it.
+  const Vector3 facing = RunVelocity(view.Right(), view.Forward(), _machine._HorizotalInput,
+                                     _machine._VerticalInput, 1, 0);
   if (!Math::Equal(facing, Math::kZero)) {
     Transform& transform = _machine.GetTransform();
     transform.SetRotation(Math::Lerp(transform.Rotation(), Math::LookRotation(facing, Math::kUp),
@@ -172,19 +177,23 @@ SimpleState<TopDownRPGPlayerSpellMaster>* TopDownRPGPlayerSpellMaster::SkillStat
                      : slot == 1 ? _machine._Skill1Input
                      : slot == 2 ? _machine._Skill2Input
                                  : 0;
-  const float p = _machine._anim->NormalizedTime();
-  const float q = p - std::trunc(p);
-  if (q < 0.1f && !_done) {
+  const CyclePhase phase(*_machine._anim);
+  const float q = phase.Phase();
+  const auto useSound = [&] {
     if (_preset && _preset->useSound) {
       SoundManager::_Instance->PlaySound(_preset->useSound, _machine.GetEntity());
     }
     _done = true;
-  }
-  if (q >= 0.95f) {
+  };
+  if (phase.Below(0.1f) && !_done) useSound();
+  if (phase.AtLeast(0.95f)) {
     if (held == 0) {
       return _machine.Steering() ? static_cast<SimpleState*>(&_machine._Run) : &_machine._Idle;
     }
     _done = false;
+    // A short cycle that ended between two frames has already begun the next one, whose start
+    // the sound test above judged while the last cast still counted as done.
+    if (phase.LoopEnded() && q < 0.95f) useSound();
   }
   if (q > 0 && q < 0.4f && _machine._SkillDone) {
     _machine._SkillDone = false;
@@ -197,7 +206,7 @@ SimpleState<TopDownRPGPlayerSpellMaster>* TopDownRPGPlayerSpellMaster::SkillStat
       }
     }
   }
-  if (q >= 0.5f) _machine._SkillDone = true;
+  if (phase.AtLeast(0.5f)) _machine._SkillDone = true;
   return this;
 }
 

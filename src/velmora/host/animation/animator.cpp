@@ -147,6 +147,11 @@ float Animator::NormalizedTime(int layer) const {
   return l ? static_cast<float>(l->time) : 0.f;
 }
 
+float Animator::NormalizedTimeBefore(int layer) const {
+  const Layer* l = LayerAt(layer);
+  return l ? static_cast<float>(l->timeBefore) : 0.f;
+}
+
 float Animator::CurrentClipTime(int layer) const {
   const Layer* l = LayerAt(layer);
   if (!l || l->state < 0) return 0;
@@ -246,9 +251,11 @@ void Animator::AdvanceLayer(int index, float delta, std::vector<Firing>& firings
     l.fadeElapsed = 0;
     l.state = l.pending->state;
     l.time = 0;
+    l.timeBefore = 0;
     l.entered = false;
     l.pending.reset();
   }
+  l.timeBefore = l.time;
   if (l.state < 0) return;
   const AnimatorState& s = *StateOf(index, l.state);
   const double length = std::max<double>(s._Length, kShortestClip);

@@ -42,6 +42,9 @@ class Animator : public Component {
   const std::string& CurrentStateName(int layer = 0) const;
   const std::string& CurrentClipName(int layer = 0) const;
   float NormalizedTime(int layer = 0) const;
+  // The current state's normalised time before the latest update (equal to NormalizedTime in the
+  // update it took effect): a rule read once a frame sees what passed between two frames.
+  float NormalizedTimeBefore(int layer = 0) const;
   // Seconds into the current play-through of the current clip; a finished one-shot clip stays at
   // its length.
   float CurrentClipTime(int layer = 0) const;
@@ -65,8 +68,9 @@ class Animator : public Component {
  private:
   struct Layer {
     int state = -1;
-    double time = 0;       // normalised
-    bool entered = false;  // its first update (time 0, events at 0) has run
+    double time = 0;        // normalised
+    double timeBefore = 0;  // the time before the latest update
+    bool entered = false;   // its first update (time 0, events at 0) has run
     int previous = -1;
     double previousTime = 0;
     float fadeDuration = 0;

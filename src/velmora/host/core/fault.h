@@ -2,8 +2,10 @@
 // The one exception base of the error rule: a missing reference, an index out of range, invalid
 // input and the like throw a Fault; the host catches it at every dispatch point, logs one line and
 // carries on.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Velmora {
 
@@ -33,5 +35,34 @@ auto& At(Container& c, long long index) {
   }
   return c[static_cast<size_t>(index)];
 }
+
+// Walks a designer-set list so that a bad entry does not stop the entries after it: each entry runs
+// under the error rule, and the first fault, naming its entry ("_List[2]: missing reference: ..."),
+// is kept for the caller to raise once the walk and the work after it are done. The caller's hook
+// then logs it as any fault, once.
+class EntryFaults {
+ public:
+  template <class F>
+  void Run(const char* list, size_t index, F&& entry) {
+    Run(std::string(list) + "[" + std::to_string(index) + "]", std::forward<F>(entry));
+  }
+  // An entry named by itself: one of a fixed set of fields walked in turn.
+  template <class F>
+  void Run(const std::string& place, F&& entry) {
+    try {
+      entry();
+    } catch (const Fault& fault) {
+      if (first_.empty()) first_ = place + ": " + fault.what();
+    }
+  }
+  bool Any() const { return !first_.empty(); }
+  // Raises the first fault kept, if there was one.
+  void Raise() const {
+    if (!first_.empty()) throw Fault(first_);
+  }
+
+ private:
+  std::string first_;
+};
 
 }  // namespace Velmora

@@ -6,8 +6,15 @@ namespace Velmora {
 
 void Log::Fault(const std::string& component, const std::string& hook, const std::string& entity,
                 const std::string& message) {
-  Write(LogLevel::Fault,
-        "Fault in " + component + "." + hook + " on \"" + entity + "\": " + message);
+  std::string text = "Fault in " + component + "." + hook + " on \"" + entity + "\": " + message;
+  const auto [it, first] = faultIndex_.try_emplace(text, distinct_.size());
+  if (!first) {
+    ++distinct_[it->second].repeats;
+    ++repeats_;
+    return;
+  }
+  distinct_.push_back({text, 0});
+  Write(LogLevel::Fault, std::move(text));
 }
 
 void Log::Write(LogLevel level, std::string text) {
@@ -30,7 +37,15 @@ size_t Log::CountContaining(const std::string& fragment) const {
 
 void Log::Clear() {
   entries_.clear();
+  distinct_.clear();
+  faultIndex_.clear();
   faults_ = 0;
+  repeats_ = 0;
+}
+
+std::string Log::RepeatedText(size_t repeats) {
+  if (repeats == 0) return "";
+  return " (repeated " + std::to_string(repeats) + (repeats == 1 ? " time)" : " times)");
 }
 
 const char* Log::LevelName(LogLevel level) {

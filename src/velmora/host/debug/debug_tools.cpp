@@ -1,6 +1,8 @@
 #include "velmora/host/debug/debug_tools.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/world_views.h"
@@ -90,6 +92,7 @@ void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
   char rate[64];
   std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame", stats_.FramesPerSecond(),
                 Milliseconds(f.frame).c_str());
+  const Log& log = GetWorld().GetLog();
   const std::string lines[] = {
       rate,
       "gameplay   " + Milliseconds(f.gameplay),
@@ -98,11 +101,38 @@ void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
       "drawing    " + Milliseconds(f.drawing),
       "entities " + std::to_string(stats_.Entities()) + ", components " +
           std::to_string(stats_.Components()),
+      "faults " + std::to_string(log.FaultCount()) + Log::RepeatedText(log.RepeatCount()),
   };
+  constexpr int kLines = static_cast<int>(std::size(lines));
   const float line = static_cast<float>(paint.LineHeight());
-  paint.Panel(6, top, 330, line * 6 + 8, kToolsPanel);
-  for (int i = 0; i < 6; ++i) paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
-  top += line * 6 + 14;
+  paint.Panel(6, top, 330, line * kLines + 8, kToolsPanel);
+  for (int i = 0; i < kLines; ++i) {
+    paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
+  }
+  top += line * kLines + 14;
+  DrawRecentFaults(paint, top);
+}
+
+std::vector<std::string> DebugTools::RecentFaults() const {
+  constexpr size_t kShown = 4;
+  const auto& faults = GetWorld().GetLog().DistinctFaults();
+  std::vector<std::string> lines;
+  for (size_t i = faults.size() - std::min(faults.size(), kShown); i < faults.size(); ++i) {
+    lines.push_back(faults[i].text + Log::RepeatedText(faults[i].repeats));
+  }
+  return lines;
+}
+
+void DebugTools::DrawRecentFaults(OverlayPainter& paint, float& top) {
+  const std::vector<std::string> lines = RecentFaults();
+  if (lines.empty()) return;
+  const float line = static_cast<float>(paint.LineHeight());
+  const float rows = static_cast<float>(lines.size());
+  paint.Panel(6, top, static_cast<float>(paint.Width()) - 12, line * rows + 8, kToolsPanel);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i], kToolsProblem);
+  }
+  top += line * rows + 14;
 }
 
 void DebugTools::Draw(DrawList& list, int width, int height) {

@@ -4,7 +4,7 @@
 // through the renderer's overlay pass, so they show in a window and in headless screenshots alike.
 //
 //   F1  the help line (the keys)          F6  the inspector (see inspector.h for its keys)
-//   F2  frame rate, frame time split and entity and component counts
+//   F2  frame rate, frame time split, entity and component counts, and the faults logged
 //   F4  2D and 3D physics volumes and triggers
 //   F7  the navigation mesh and the paths being followed
 //   F5  reload the scene from its files   F8  pause / go on   F9  one frame, while paused
@@ -56,11 +56,16 @@ class DebugTools : public WorldService {
   const FrameStats& Stats() const { return stats_; }
   FrameStats& Stats() { return stats_; }
 
+  // The newest few faults the stats view lists, each with how often it came back: a fault that
+  // repeats every frame is one line that counts up, not a scrolling flood.
+  std::vector<std::string> RecentFaults() const;
+
   // The overlay pass.
   void Draw(DrawList& list, int width, int height);
 
  private:
   void DrawStats(OverlayPainter& paint, float& top);
+  void DrawRecentFaults(OverlayPainter& paint, float& top);
 
   bool enabled_ = false;
   bool reloadRequested_ = false;

@@ -34,6 +34,11 @@ bool Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, const RayQuery& 
   return scene_->Raycast(origin, direction, query, nullptr);
 }
 
+void Physics2DWorld::OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit,
+                                  int layerMask, bool includeTriggers) {
+  scene_->OverlapPoint(point, visit, layerMask, includeTriggers);
+}
+
 void Physics2DWorld::Simulate(float step) { scene_->Step(step); }
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 // fixed step syncs transforms written by components into the bodies, steps once, writes the bodies'
 // poses back to their entities and raises trigger and collision hooks. Reach it with
 // GetWorld().GetService<Physics2DWorld>().
+#include <functional>
 #include <memory>
 
 #include "velmora/host/core/handle.h"
@@ -43,6 +44,10 @@ class Physics2DWorld : public WorldService {
   // direction need not be of unit length; a zero direction finds nothing.
   bool Raycast(Vector2 origin, Vector2 direction, RaycastHit2D& hit, const RayQuery& query = {});
   bool Raycast(Vector2 origin, Vector2 direction, const RayQuery& query = {});
+  // Visits every volume that holds the point, on a layer in the mask (trigger volumes only when
+  // asked), until `visit` returns false. A click on a 2D object is this query at the clicked point.
+  void OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit,
+                    int layerMask = kDefaultRaycastLayers, bool includeTriggers = false);
 
   void Simulate(float step) override;
 

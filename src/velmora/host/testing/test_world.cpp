@@ -27,6 +27,11 @@ std::vector<std::string> TestWorld::LogLines() const {
   return lines;
 }
 
+size_t TestWorld::FaultOccurrences() const {
+  const Log& log = world_.GetLog();
+  return log.FaultCount() + log.RepeatCount();
+}
+
 std::vector<std::string> TestWorld::Faults() const {
   std::vector<std::string> lines;
   for (const auto& e : LogEntries()) {

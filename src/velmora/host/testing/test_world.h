@@ -36,6 +36,8 @@ class TestWorld {
   const std::vector<LogEntry>& LogEntries() const { return world_.GetLog().Entries(); }
   std::vector<std::string> LogLines() const;
   std::vector<std::string> Faults() const;
+  // Every fault that happened, repeats of a line already written included.
+  size_t FaultOccurrences() const;
   bool LogContains(const std::string& fragment) const { return world_.GetLog().Contains(fragment); }
   void ClearLog() { world_.GetLog().Clear(); }
 

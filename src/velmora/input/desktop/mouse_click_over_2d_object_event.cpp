@@ -23,14 +23,17 @@ void MouseClickOver2DObjectEvent::OnFrame() {
   if (!camera) throw MissingReference("MouseClickOver2DObjectEvent needs a main camera");
   const Vector2 pointer = input.MousePosition();
   const Vector3 world = camera->ScreenToWorldPoint(Vector3(pointer.x, pointer.y, 0));
-  const Vector3 forward = camera->GetTransform().Forward();
-  RaycastHit2D hit;
-  const bool found = GetWorld().GetService<Physics2DWorld>().Raycast(
-      Vector2(world.x, world.y), Vector2(forward.x, forward.y), hit,
-      {.length = kReach, .includeTriggers = true});
-  if (found && hit.collider && hit.collider->IsTrigger() && hit.entity == &GetEntity()) {
-    _OnClickEvent.Invoke();
-  }
+  // The trigger volumes under the clicked point. A ray along the camera's forward x and y has no
+  // length for a camera looking along +z, and a ray never reports the volume it starts in.
+  bool clicked = false;
+  GetWorld().GetService<Physics2DWorld>().OverlapPoint(
+      Vector2(world.x, world.y),
+      [&](Collider2D& volume) {
+        clicked = volume.IsTrigger() && &volume.GetEntity() == &GetEntity();
+        return !clicked;
+      },
+      kDefaultRaycastLayers, true);
+  if (clicked) _OnClickEvent.Invoke();
 }
 
 }  // namespace Velmora

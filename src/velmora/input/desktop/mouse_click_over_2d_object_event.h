@@ -1,7 +1,7 @@
 #pragma once
 // Raises _OnClickEvent when the primary mouse button goes down over this entity's 2D trigger
-// volume: the pointer is turned into a world point through the main camera and a 2D ray is cast
-// from there along the camera's forward axis, up to kReach units.
+// volume: the pointer is turned into a world point through the main camera, and the 2D volumes
+// holding that point are looked at.
 #include "velmora/host/events/bound_event.h"
 #include "velmora/host/scene/component.h"
 
@@ -12,7 +12,6 @@ class MouseClickOver2DObjectEvent : public Component {
   static void Describe(TypeBuilder<MouseClickOver2DObjectEvent>& t);
 
  public:
-  static constexpr float kReach = 100;
   BoundEvent<> _OnClickEvent;
 
  protected:

@@ -22,11 +22,13 @@ void SetNormalUp::SetNormal() {
   Transform& t = GetTransform();
   RaycastHit3D hit;
   const Vector3 origin = t.Position() + Vector3(0, kRise, 0);
-  if (!GetWorld().GetService<Physics3DWorld>().Raycast(origin, Math::kDown, hit,
-                                                       {.length = kReach})) {
+  if (!GetWorld().GetService<Physics3DWorld>().Raycast(
+          origin, Math::kDown, hit, {.length = kReach, .ignore = &GetEntity()})) {
     return;
   }
-  t.SetRotation(Math::LookRotation(Math::Cross(hit.normal, t.Right()), hit.normal));
+  // Forward is right x up in this left-handed frame; up x right would face backwards, turning the
+  // entity round (and round again at every call).
+  t.SetRotation(Math::LookRotation(Math::Cross(t.Right(), hit.normal), hit.normal));
 }
 
 }  // namespace Velmora

@@ -31,9 +31,11 @@ void SpriteAnimation2D::OnFrame() {
     if (_Renderer->sprite != sprite) _Renderer->sprite = sprite;
     return;
   }
+  // The frame is shown before its time is counted: a frame delta as long as a frame or longer
+  // (the rate itself or a slow device) would otherwise reach d at once and never show one.
   const float d = 1 / _Fps;
-  _tang = std::clamp(_tang + GetTime().DeltaTime(), 0.f, d);
   if (_tang < d && _Renderer->sprite != sprite) _Renderer->sprite = sprite;
+  _tang = std::clamp(_tang + GetTime().DeltaTime(), 0.f, d);
   if (_tang >= d) {
     _currentFrame = (_currentFrame + 1) % count;
     _tang = 0;

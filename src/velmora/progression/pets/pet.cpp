@@ -1,11 +1,12 @@
 #include "velmora/progression/pets/pet.h"
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/host/animation/animator.h"
 #include "velmora/host/math/vector_math.h"
+#include "velmora/host/physics3d/rigidbody3d.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/transform.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
@@ -18,6 +19,7 @@ void Pet::Describe(TypeBuilder<Pet>& t) {
 void Pet::OnFrame() {
   Entity* hero = CurrentHero();
   if (!hero) return;
+  StopOnArrival();
   if (tang < kCheckPeriod) {
     tang += GetTime().DeltaTime();
     return;
@@ -35,6 +37,7 @@ void Pet::Check(Entity& hero) {
     CrossFadeUnlessPlaying("Run");
   }
   if (_distance < kStopDistance) {
+    if (_travel) StopBody();
     DropTravel();
     CrossFadeUnlessPlaying("Idle");
   }
@@ -49,6 +52,19 @@ void Pet::DropTravel() {
   if (!_travel) return;
   _travel->Clear();
   _travel.reset();
+}
+
+// Past its last corner the travel steers no more: the pet stands there until the next check.
+void Pet::StopOnArrival() {
+  if (!_travel) return;
+  const NavMeshTravel3DSupporter* supporter = _travel->Supporter();
+  if (supporter && supporter->_Traveling) return;
+  StopBody();
+  DropTravel();
+}
+
+void Pet::StopBody() {
+  if (auto* body = GetComponent<Rigidbody3D>()) body->SetVelocity(Math::kZero);
 }
 
 void Pet::CrossFadeUnlessPlaying(const char* state) {

@@ -1,7 +1,9 @@
 #pragma once
 // A pet that keeps near the hero: about once a second it measures the distance; beyond 10 units
 // it runs to a point 5 units behind the hero over the navigation mesh, within 9 it stops and
-// idles, and beyond 40 it is put behind the hero at once.
+// idles, and beyond 40 it is put behind the hero at once. A travel leaves the body its last
+// velocity, so a pet that arrives (or stops within 9) also stops its body: without drag it would
+// drift on past the hero and turn back at every check.
 #include <optional>
 
 #include "velmora/host/reflection/type_builder.h"
@@ -11,7 +13,6 @@
 namespace Velmora {
 
 class Animator;
-class RigidBody3D;
 
 class Pet : public Component {
   VELMORA_OBJECT(Pet, Component)
@@ -39,6 +40,8 @@ class Pet : public Component {
 
   void Check(Entity& hero);
   void DropTravel();
+  void StopOnArrival();
+  void StopBody();
   void CrossFadeUnlessPlaying(const char* state);
 };
 

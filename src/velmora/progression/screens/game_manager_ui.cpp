@@ -1,9 +1,10 @@
 #include "velmora/progression/screens/game_manager_ui.h"
 
 #include "velmora/combat/character/base_character.h"
+#include "velmora/core/game/game_manager.h"
+#include "velmora/host/core/fault.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -41,17 +42,30 @@ void GameManagerUi::OnFrame() {
     if (hero && !hero->_isAlive) _State = GameManagerUiState::GameOverState;
   }
   if (_State == _deltaState) return;
-  Apply(_State);
+  // A window left unset is reported once; the others still switch, and the state counts as
+  // applied, so the same switch is not tried again every frame.
+  EntryFaults faults;
+  Apply(_State, faults);
   _deltaState = _State;
+  faults.Raise();
 }
 
-void GameManagerUi::Apply(GameManagerUiState state) {
+void GameManagerUi::Apply(GameManagerUiState state, EntryFaults& faults) {
   if (state == GameManagerUiState::none) return;
-  _GameWindow->SetActive(state == GameManagerUiState::GameState);
-  _GameOverWindow->SetActive(state == GameManagerUiState::GameOverState);
-  _CinamaticWindow->SetActive(state == GameManagerUiState::CinamaticState);
-  _PauseWindow->SetActive(state == GameManagerUiState::PausedState);
-  _RewardWindow->SetActive(state == GameManagerUiState::RewardState);
+  const struct {
+    const char* field;
+    Handle<Entity>& window;
+    GameManagerUiState shownIn;
+  } windows[] = {
+      {"_GameWindow", _GameWindow, GameManagerUiState::GameState},
+      {"_GameOverWindow", _GameOverWindow, GameManagerUiState::GameOverState},
+      {"_CinamaticWindow", _CinamaticWindow, GameManagerUiState::CinamaticState},
+      {"_PauseWindow", _PauseWindow, GameManagerUiState::PausedState},
+      {"_RewardWindow", _RewardWindow, GameManagerUiState::RewardState},
+  };
+  for (const auto& w : windows) {
+    faults.Run(w.field, [&] { w.window->SetActive(state == w.shownIn); });
+  }
 }
 
 void GameManagerUi::ReContinueGame() {

@@ -3,6 +3,7 @@
 // windows for the requested state, and holds game over for as long as the published hero is dead.
 // A scene singleton: a second switcher simply does not take the role. The camera rig below reads
 // through it whether a cinematic is showing.
+#include "velmora/host/core/fault.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/world_instance.h"
 #include "velmora/movement/cameras/game_screen_state.h"
@@ -55,7 +56,7 @@ class GameManagerUi : public Component, public IGameScreenState {
   GameManagerUiState _State = GameManagerUiState::none;
   GameManagerUiState _deltaState = GameManagerUiState::none;
 
-  void Apply(GameManagerUiState state);
+  void Apply(GameManagerUiState state, EntryFaults& faults);
 };
 
 }  // namespace Velmora

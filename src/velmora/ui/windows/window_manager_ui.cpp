@@ -1,6 +1,7 @@
 #include "velmora/ui/windows/window_manager_ui.h"
 
 #include "velmora/core/timing/wait.h"
+#include "velmora/host/core/fault.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -32,15 +33,21 @@ void WindowManagerUi::OnCreate() {
 
 void WindowManagerUi::OnFrame() {
   if (_CurrentWindow == _deltaWindow) return;
-  for (const WindowClass& entry : _List) {
-    Entity& window = *entry._WindowObject;
-    if (entry._WindowType != _CurrentWindow) {
-      window.SetActive(false);
-    } else {
-      Open(window);
-    }
+  // An entry without its window is reported once and skipped; the others still switch.
+  EntryFaults faults;
+  for (size_t i = 0; i < _List.size(); ++i) {
+    faults.Run("_List", i, [&] {
+      const WindowClass& entry = _List[i];
+      Entity& window = *entry._WindowObject;
+      if (entry._WindowType != _CurrentWindow) {
+        window.SetActive(false);
+      } else {
+        Open(window);
+      }
+    });
   }
   _deltaWindow = _CurrentWindow;
+  faults.Raise();
 }
 
 void WindowManagerUi::Open(Entity& window) {

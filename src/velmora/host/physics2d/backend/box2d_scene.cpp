@@ -55,10 +55,13 @@ bool NearlyEqual(Vector2 a, Vector2 b) {
 
 class ClosestRay final : public b2RayCastCallback {
  public:
-  ClosestRay(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  explicit ClosestRay(const RayQuery& query) : query_(query) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
     Volume2D* v = VolumeOf(f);
-    if (!v || (f->IsSensor() && !triggers_) || !LayerInMask(v->layer, mask_)) return -1.f;
+    if (!v || (f->IsSensor() && !query_.includeTriggers) ||
+        !LayerInMask(v->layer, query_.layerMask) || query_.Ignores(v->component->GetEntity())) {
+      return -1.f;
+    }
     volume = v;
     point = p;
     normal = n;
@@ -70,8 +73,7 @@ class ClosestRay final : public b2RayCastCallback {
   float fraction = 1;
 
  private:
-  int mask_;
-  bool triggers_;
+  const RayQuery& query_;
 };
 
 // Fixtures of static and kinematic bodies near a kinematic body's trigger (or near its solid
@@ -86,6 +88,25 @@ class NonDynamicQuery final : public b2QueryCallback {
 
  private:
   std::vector<b2Fixture*>& out_;
+};
+
+// Fixtures whose shape holds one point.
+class PointQuery final : public b2QueryCallback {
+ public:
+  PointQuery(b2Vec2 point, int mask, bool triggers, const std::function<bool(Collider2D&)>& visit)
+      : point_(point), mask_(mask), triggers_(triggers), visit_(visit) {}
+  bool ReportFixture(b2Fixture* f) override {
+    Volume2D* v = VolumeOf(f);
+    if (!v || (f->IsSensor() && !triggers_) || !LayerInMask(v->layer, mask_)) return true;
+    if (!f->TestPoint(point_)) return true;
+    return visit_(*v->component);
+  }
+
+ private:
+  b2Vec2 point_;
+  int mask_;
+  bool triggers_;
+  const std::function<bool(Collider2D&)>& visit_;
 };
 
 }  // namespace
@@ -551,9 +572,9 @@ void Box2DScene::CollectKinematicTriggers(Body2D& b) {
 
 // ---- Ray casts
 
-float Box2DScene::CastOnce(Vector2 origin, Vector2 direction, float length, int layerMask,
-                           bool includeTriggers, Volume2D*& volume, b2Vec2& point, b2Vec2& normal) {
-  ClosestRay ray(layerMask, includeTriggers);
+float Box2DScene::CastOnce(Vector2 origin, Vector2 direction, float length, const RayQuery& query,
+                           Volume2D*& volume, b2Vec2& point, b2Vec2& normal) {
+  ClosestRay ray(query);
   world_.RayCast(&ray, ToB2(origin), ToB2(origin + direction * length));
   volume = ray.volume;
   point = ray.point;
@@ -564,21 +585,18 @@ float Box2DScene::CastOnce(Vector2 origin, Vector2 direction, float length, int 
 bool Box2DScene::Raycast(Vector2 origin, Vector2 direction, const RayQuery& query,
                          RaycastHit2D* hit) {
   const float length = query.length;
-  const int layerMask = query.layerMask;
-  const bool includeTriggers = query.includeTriggers;
   if (ownersDirty_) ResolveOwners();
   const Vector2 d = Math::Normalize(direction);
   if (d == Vector2(0.f) || !(length > 0)) return false;
   const float span = std::min(length, kUnlimitedRay);
   Volume2D* volume = nullptr;
   b2Vec2 point, normal;
-  float distance = CastOnce(origin, d, span, layerMask, includeTriggers, volume, point, normal);
+  float distance = CastOnce(origin, d, span, query, volume, point, normal);
   if (!volume) return false;
   if (span > kLongRay) {
     Volume2D* again = nullptr;
     b2Vec2 p2, n2;
-    const float near = CastOnce(origin, d, std::min(span, distance + 1.f), layerMask,
-                                includeTriggers, again, p2, n2);
+    const float near = CastOnce(origin, d, std::min(span, distance + 1.f), query, again, p2, n2);
     if (again) {
       volume = again;
       point = p2;
@@ -594,6 +612,17 @@ bool Box2DScene::Raycast(Vector2 origin, Vector2 direction, const RayQuery& quer
     hit->distance = distance;
   }
   return true;
+}
+
+void Box2DScene::OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit,
+                              int layerMask, bool includeTriggers) {
+  if (ownersDirty_) ResolveOwners();
+  constexpr float kSlop = 1e-4f;
+  b2AABB box;
+  box.lowerBound = ToB2(point - Vector2(kSlop, kSlop));
+  box.upperBound = ToB2(point + Vector2(kSlop, kSlop));
+  PointQuery query(ToB2(point), layerMask, includeTriggers, visit);
+  world_.QueryAABB(&query, box);
 }
 
 }  // namespace Velmora::detail

@@ -3,6 +3,7 @@
 // it. Only the physics2d sources include this.
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,8 @@ class Box2DScene final : public b2ContactFilter {
 
   void Step(float step);
   bool Raycast(Vector2 origin, Vector2 direction, const RayQuery& query, RaycastHit2D* hit);
+  void OverlapPoint(Vector2 point, const std::function<bool(Collider2D&)>& visit, int layerMask,
+                    bool includeTriggers);
 
   b2World& Box2D() { return world_; }
   LayerMatrix& Layers() { return layers_; }
@@ -108,8 +111,8 @@ class Box2DScene final : public b2ContactFilter {
   void CollectContacts();
   void CollectKinematicTriggers(Body2D& b);
   void DropDestroyed();
-  float CastOnce(Vector2 origin, Vector2 direction, float length, int layerMask,
-                 bool includeTriggers, Volume2D*& volume, b2Vec2& point, b2Vec2& normal);
+  float CastOnce(Vector2 origin, Vector2 direction, float length, const RayQuery& query,
+                 Volume2D*& volume, b2Vec2& point, b2Vec2& normal);
 
   b2World world_;
   LayerMatrix layers_;

@@ -203,8 +203,9 @@ class RayProbe final : public btCollisionWorld::RayResultCallback {
 
  private:
   bool Accepts(const Volume3D& v) const {
-    return (!v.trigger || query_.includeTriggers) &&
-           LayerInMask(v.component->GetEntity().Layer(), query_.layerMask);
+    const Entity& owner = v.component->GetEntity();
+    return (!v.trigger || query_.includeTriggers) && LayerInMask(owner.Layer(), query_.layerMask) &&
+           !query_.Ignores(owner);
   }
 
   const BulletScene& scene_;
