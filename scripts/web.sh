@@ -57,11 +57,12 @@ done
 build="$root/build/web"
 if [[ "$flavour" == test ]]; then build="$root/build/web-test"; fi
 cmake_build="$build/cmake"
+mkdir -p "$build"
 emcmake cmake -S "$root" -B "$cmake_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS=-fwasm-exceptions" "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions" \
   "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DVELMORA_WEB_DEPS="$deps" -DVELMORA_WEB_HEADERS="$headers" >"$build.configure.log" 2>&1 ||
-  { tail -n 40 "$build.configure.log" >&2; exit 1; }
+  -DVELMORA_WEB_DEPS="$deps" -DVELMORA_WEB_HEADERS="$headers" >"$build/configure.log" 2>&1 ||
+  { tail -n 40 "$build/configure.log" >&2; exit 1; }
 cmake --build "$cmake_build" -j"$jobs" --target velmora-play
 cp "$cmake_build/apps/play/velmora-play.js" "$cmake_build/apps/play/velmora-play.wasm" "$build/"
 
