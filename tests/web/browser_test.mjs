@@ -347,8 +347,9 @@ if (games.includes("rpg")) {
 }
 if (games.includes("td")) {
   await playByTouch("td", "scenes/field.json", async (page) => {
-    // A tap on the first build ring (left of the field) builds an archer tower there.
-    await touch(page, "touchStart", [[190, 288]]);
+    // A tap on the Archers button under the first build ring (left of the field) builds an
+    // archer tower there.
+    await touch(page, "touchStart", [[122, 345]]);
     await waitFrames(page, 3);
     await touch(page, "touchEnd", []);
     await waitFrames(page, 20);
