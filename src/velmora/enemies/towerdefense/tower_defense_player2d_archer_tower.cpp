@@ -1,7 +1,9 @@
 #include "velmora/enemies/towerdefense/tower_defense_player2d_archer_tower.h"
 
+#include "velmora/combat/guns/auto_spawner.h"
 #include "velmora/combat/guns/gun.h"
 #include "velmora/combat/guns/gun_topdown_2d.h"
+#include "velmora/combat/guns/rpg_player_gun.h"
 #include "velmora/enemies/towerdefense/tower_defense_target2d.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -19,9 +21,13 @@ void TowerDefensePlayer2DArcherTower::Describe(TypeBuilder<TowerDefensePlayer2DA
   t.Operation("TargetExit", &TowerDefensePlayer2DArcherTower::TargetExit);
 }
 
+// Any shooter serves: the 3D and enemy guns, the top-down 2D gun, the player gun and the spawner.
 void TowerDefensePlayer2DArcherTower::OnFirstFrame() {
-  Component* gun = GetEntity().GetComponent<FirePointGun>();
-  if (!gun) gun = GetEntity().GetComponent<GunTopdown2D>();
+  Entity& e = GetEntity();
+  Component* gun = e.GetComponent<FirePointGun>();
+  if (!gun) gun = e.GetComponent<GunTopdown2D>();
+  if (!gun) gun = e.GetComponent<RPGPlayerGun>();
+  if (!gun) gun = e.GetComponent<AutoSpawner>();
   _gun = Handle<Component>(gun);
 }
 
