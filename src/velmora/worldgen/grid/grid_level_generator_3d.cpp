@@ -70,8 +70,10 @@ void GridLevelGenerator3D::Spawn(const GridLevelData& layer, int u, int v) {
                      " copies asked for one cell, " + FormatNumber(kMostCopiesPerCell) + " made");
   }
   for (int k = 1; k <= kMostCopiesPerCell; ++k) {
-    const Entity& original =
-        *layer._Tiles[static_cast<size_t>(random.Range(0, static_cast<int>(layer._Tiles.size())))];
+    const int pick = random.Range(0, static_cast<int>(layer._Tiles.size()));
+    const Entity& original = layer._Tiles[static_cast<size_t>(pick)].Required(
+        "_Data[" + std::to_string(&layer - _Data.data()) + "]._Tiles[" + std::to_string(pick) +
+        "]");
     Entity& copy = GetWorld().Instantiate(original);
     Transform& placement = copy.GetTransform();
     Vector3 position = origin + _GridSize * Vector3(u, 0, v);

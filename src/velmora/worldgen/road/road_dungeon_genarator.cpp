@@ -52,7 +52,7 @@ void RoadDungeonGenarator::PlaceTiles() {
     Vector3 facing(0, 0, 1);  // a road of one point: its cap keeps the template's facing
     bool mirrored = false;
     if (i == 0 || i == n - 1) {
-      piece = &*_CapTile.Value();
+      piece = &_CapTile.Value().Required("_CapTile");
       if (i == 0 && n > 1) facing = _date[1] - p;
       if (i == n - 1 && n > 1) facing = _date[i - 1] - p;
     } else {
@@ -60,9 +60,9 @@ void RoadDungeonGenarator::PlaceTiles() {
       const Vector3 back = _date[i - 1] - p;
       facing = forward;
       if (Math::Equal(back, -forward)) {
-        piece = &*_HorizanthalTile.Value();
+        piece = &_HorizanthalTile.Value().Required("_HorizanthalTile");
       } else {
-        piece = &*_ConnerTile.Value();
+        piece = &_ConnerTile.Value().Required("_ConnerTile");
         // Unmirrored when the previous point lies to the tile's right.
         mirrored = !Math::Equal(back, Vector3(forward.z, 0, -forward.x));
       }

@@ -14,7 +14,7 @@ void Room::Describe(TypeBuilder<Room>& t) {
 }
 
 void Room::OnFirstFrame() {
-  Entity& copy = GetWorld().Instantiate(*_Rooms.Value(), &GetEntity());
+  Entity& copy = GetWorld().Instantiate(_Rooms.Value().Required("_Rooms"), &GetEntity());
   copy.GetTransform().SetLocalPosition(Vector3(0, 0, 0));
   _room = Handle<Entity>(copy);
 }

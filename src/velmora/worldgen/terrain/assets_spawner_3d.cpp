@@ -79,7 +79,7 @@ void AssetsSpawner3D::Generate() {
 }
 
 void AssetsSpawner3D::Spawn(Vector3 at) {
-  Entity& copy = GetWorld().Instantiate(*_Asset.Value());
+  Entity& copy = GetWorld().Instantiate(_Asset.Value().Required("_Asset"));
   Transform& placement = copy.GetTransform();
   placement.SetPosition(at);
   placement.SetLocalScale(Vector3(_Size.Value()));

@@ -43,8 +43,9 @@ void EasyAssetsSpawner3D::Generate() {
   Random& random = GetRandom();
   const int count = std::min(_MaxAssets, kMostAssets);
   for (int i = 0; i < count; ++i) {
+    const int pick = random.Range(0, static_cast<int>(_Assets.size()));
     const Entity& original =
-        *_Assets[static_cast<size_t>(random.Range(0, static_cast<int>(_Assets.size())))];
+        _Assets[static_cast<size_t>(pick)].Required("_Assets[" + std::to_string(pick) + "]");
     const float x = random.Range(-_Size, _Size);
     const float z = random.Range(-_Size, _Size);
     const Vector3 own = original.GetTransform().EulerAngles();
