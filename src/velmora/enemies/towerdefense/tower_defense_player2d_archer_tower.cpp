@@ -5,12 +5,25 @@
 #include "velmora/combat/guns/gun_topdown_2d.h"
 #include "velmora/combat/guns/rpg_player_gun.h"
 #include "velmora/enemies/towerdefense/tower_defense_target2d.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(TowerDefensePlayer2DArcherTower);
+
+VELMORA_DESIGN_RULE(TowerDefensePlayer2DArcherTower,
+                    [](const TowerDefensePlayer2DArcherTower& tower, DesignReport& report) {
+                      const Entity& e = tower.GetEntity();
+                      if (!e.GetComponent<FirePointGun>() && !e.GetComponent<GunTopdown2D>() &&
+                          !e.GetComponent<RPGPlayerGun>() && !e.GetComponent<AutoSpawner>()) {
+                        report.Warn(tower, "",
+                                    "no gun on its entity: the tower faults at every frame");
+                      }
+                      WarnUnset(report, tower, "_GunHatch", tower._GunHatch,
+                                "the tower faults at every frame it has a target");
+                    });
 
 void TowerDefensePlayer2DArcherTower::Describe(TypeBuilder<TowerDefensePlayer2DArcherTower>& t) {
   t.Field("_Target", &TowerDefensePlayer2DArcherTower::_Target)

@@ -3,11 +3,22 @@
 #include <cmath>
 
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/grid/autotile.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(AdvancedGridLevelGenerator3D);
+
+VELMORA_DESIGN_RULE(AdvancedGridLevelGenerator3D,
+                    [](const AdvancedGridLevelGenerator3D& gen, DesignReport& report) {
+                      using namespace GeneratorRules;
+                      WarnUnsetTemplates(report, gen, "_Midle", gen._Midle);
+                      WarnUnsetTemplates(report, gen, "_Walls", gen._Walls);
+                      WarnUnsetTemplates(report, gen, "_Conners", gen._Conners);
+                      WarnUnsetTemplates(report, gen, "_InvertConners", gen._InvertConners);
+                      WarnZeroSize(report, gen, "_Scale", gen._Scale);
+                    });
 
 void AdvancedGridLevelGenerator3D::AdvancedGridDataClass::Describe(
     TypeBuilder<AdvancedGridDataClass>& t) {

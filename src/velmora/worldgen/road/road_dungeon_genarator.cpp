@@ -7,11 +7,21 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/road/road_walk.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(RoadDungeonGenarator);
+
+VELMORA_DESIGN_RULE(RoadDungeonGenarator,
+                    [](const RoadDungeonGenarator& road, DesignReport& report) {
+                      using namespace GeneratorRules;
+                      WarnUnsetTemplate(report, road, "_CapTile", road._CapTile);
+                      WarnUnsetTemplate(report, road, "_HorizanthalTile", road._HorizanthalTile);
+                      WarnUnsetTemplate(report, road, "_ConnerTile", road._ConnerTile);
+                      WarnZeroSize(report, road, "_SizeMuliply", road._SizeMuliply);
+                    });
 
 void RoadDungeonGenarator::Describe(TypeBuilder<RoadDungeonGenarator>& t) {
   t.Field("_MaxTiles", &RoadDungeonGenarator::_MaxTiles)

@@ -8,10 +8,16 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(EasyAssetsSpawner3D);
+
+VELMORA_DESIGN_RULE(EasyAssetsSpawner3D, [](const EasyAssetsSpawner3D& spawner,
+                                            DesignReport& report) {
+  GeneratorRules::WarnUnsetTemplates(report, spawner, "_Assets", spawner._Assets);
+});
 
 void EasyAssetsSpawner3D::Describe(TypeBuilder<EasyAssetsSpawner3D>& t) {
   t.Field("_Name", &EasyAssetsSpawner3D::_Name)
