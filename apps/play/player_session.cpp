@@ -81,6 +81,21 @@ void PlayerSession::CheckOutputs() const {
 }
 
 void PlayerSession::Load() {
+  // Every argument that names something to read is checked before anything is written: a bad
+  // PATH or input file leaves the log and the data folder untouched.
+  CheckOutputs();
+  const GameFolder game = GameFolder::Open(options_.path);
+  if (!options_.inputFile.empty()) {
+    recording_ = InputRecording::Load(options_.inputFile);
+    // The recorded deltas drive the replay; a different --delta would be silently ignored.
+    for (const auto& [frame, recorded] : recording_->Deltas()) {
+      if (options_.deltaGiven && recorded != options_.delta) {
+        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
+                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
+                    " s; leave --delta out");
+      }
+    }
+  }
   if (!options_.logFile.empty()) {
     log_ = std::fopen(options_.logFile.c_str(), "w");
     if (!log_) {
@@ -88,12 +103,10 @@ void PlayerSession::Load() {
       throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
     }
   }
-  CheckOutputs();
   // Before the first scene: its create hooks may already read saves. A folder that cannot take a
   // save stops the run here rather than failing every autosave.
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
   const int stale = Storage::Prepare();
-  const GameFolder game = GameFolder::Open(options_.path);
 
   world_ = std::make_unique<World>();
   Resources::AddFolder(game.Root());
@@ -107,18 +120,7 @@ void PlayerSession::Load() {
   }
   // Input before the first scene, so its hooks already see the replayed state.
   auto& input = world_->GetService<Input>();
-  if (!options_.inputFile.empty()) {
-    recording_ = InputRecording::Load(options_.inputFile);
-    // The recorded deltas drive the replay; a different --delta would be silently ignored.
-    for (const auto& [frame, recorded] : recording_->Deltas()) {
-      if (options_.deltaGiven && recorded != options_.delta) {
-        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
-                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
-                    " s; leave --delta out");
-      }
-    }
-    input.Replay(*recording_);
-  }
+  if (recording_) input.Replay(*recording_);
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
   if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);

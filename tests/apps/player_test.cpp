@@ -102,6 +102,23 @@ TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
   }
 }
 
+// Everything the run reads is checked before it writes anything: a bad PATH or input file leaves
+// the data folder unmade (no probe file in it) and the log unwritten.
+TEST_F(PlayerBinary, ABadPathOrInputTouchesNeitherTheDataFolderNorTheLog) {
+  const std::string data = scratch / "fresh-data", log = scratch / "run.log";
+  const std::string cases[] = {
+      "'" + (game / "missing") + "'",
+      "'" + scratch.Path() + "'",
+      "'" + game.Path() + "' --input '" + (game / "missing.input") + "'",
+  };
+  for (const std::string& arguments : cases) {
+    const Outcome run = Play(scratch, arguments + " --data-dir '" + data + "' --log '" + log + "'");
+    EXPECT_EQ(run.code, 2) << arguments;
+    EXPECT_FALSE(std::filesystem::exists(data)) << arguments;
+    EXPECT_FALSE(std::filesystem::exists(log)) << arguments;
+  }
+}
+
 TEST_F(PlayerBinary, BadFirstSceneExitsWithCodeTwoNamingTheFileAndPlace) {
   game.Write("scenes/main.json", R"({"entities": [{"name": "A"},
       {"name": "B", "components": [{"type": "Healt"}]}]})");
