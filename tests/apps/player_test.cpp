@@ -221,8 +221,8 @@ TEST_F(PlayerBinary, AFaultRepeatedEveryFrameIsWrittenOnceAndCountedInTheSummary
 
 // What loads without an error yet plays wrong is told before play, with file and place: unset
 // windows, a reward window with no screen switcher, a gun at the scene root, generators without
-// templates or with a size of 0, a tower without a gun. Warnings leave the exit code at 0, and the
-// game still plays them.
+// templates or with a size of 0, a tower without a gun, a platformer hero scaled on its own entity.
+// Warnings leave the exit code at 0, and the game still plays them.
 TEST_F(PlayerBinary, CheckWarnsOfUnsetReferencesAndDegenerateSizesWithFileAndPlace) {
   game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
   game.Write("scenes/main.json", R"({"entities": [
@@ -235,7 +235,8 @@ TEST_F(PlayerBinary, CheckWarnsOfUnsetReferencesAndDegenerateSizesWithFileAndPla
       {"name": "Grid", "components": [{"type": "AdvancedGridLevelGenerator3D", "fields": {"_Scale": 0}}]},
       {"name": "Tower", "components": [{"type": "TowerDefensePlayer2DArcherTower"}]},
       {"name": "Layers", "components": [{"type": "GridLevelGenerator3D", "fields": {
-          "_Data": [{"_Name": "Trees"}]}}]}]})");
+          "_Data": [{"_Name": "Trees"}]}}]},
+      {"name": "Hero", "scale": [2, 2, 2], "components": [{"type": "PlatformerPlayer2D"}]}]})");
   game.Write("scenes/rewards.json",
              R"({"entities": [{"name": "Rewards", "components": [{"type": "RewardManagerUi"}]}]})");
   const Outcome check = Play(scratch, "--check '" + game.Path() + "'");
@@ -260,12 +261,15 @@ TEST_F(PlayerBinary, CheckWarnsOfUnsetReferencesAndDegenerateSizesWithFileAndPla
                   "entity: the tower faults at every frame\n",
            main + "entities[7].components[0] \"GridLevelGenerator3D\"._Data[0]._Tiles: empty: "
                   "the generator faults when it needs this piece\n",
+           main + "entities[8].components[0] \"PlatformerPlayer2D\": its entity's scale becomes "
+                  "(1, 1, 1) or (-1, 1, 1) at the first move: scale a child that holds the "
+                  "picture instead\n",
            std::string("warning: scenes/rewards.json: a RewardManagerUi without a GameManagerUi in "
                        "the scene faults at every frame while a reward waits\n"),
        }) {
     EXPECT_THAT(check.out, HasSubstr(line));
   }
-  EXPECT_THAT(check.out, EndsWith(": 0 error(s), 23 warning(s)\n"));
+  EXPECT_THAT(check.out, EndsWith(": 0 error(s), 24 warning(s)\n"));
 
   const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 3");
   EXPECT_EQ(play.code, 0) << play.err;
