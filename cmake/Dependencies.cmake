@@ -12,6 +12,10 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # OpenGL and EGL functions for the renderer (a window's context, or headless EGL on Mesa).
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy>=1.5)
 
+# Header-only: the shortest float text (fmt's Dragonbox) and the exact float reader.
+find_path(FMT_INCLUDE_DIR fmt/format.h REQUIRED)
+find_path(FAST_FLOAT_INCLUDE_DIR fast_float/fast_float.h REQUIRED)
+
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour)
   find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)

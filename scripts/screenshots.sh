@@ -10,14 +10,15 @@
 #   docs/screenshots/inventory.png      the rpg's inventory screen, frame 2095 of loot.input
 #   games/spells/screenshot.png         the spell-master mid-cast, frame 1060 of arena.input
 #   games/spells/talents.png            the spells sample's talent tree, frame 760 of arena.input
-#   games/arena/screenshot.png          the 2D arena, frame 310 of fight.input
+#   games/arena/screenshot.png, end.png the 2D arena's ninth wave and its end window, from win.input
 #   games/hello/screenshot.png          the hello title screen, frame 200 of tour.input
 #   games/dungeon/*.png                 a road laid from seed 2, and the rooms under the minimap
 #   games/action, games/drive           the tap-to-move field, the track and the first-person walk
-#   games/td, platformer, shooter       the last wave held, the level at frame 590, the wave and the fall
+#   games/td, platformer, shooter       each in play and its end window, from its win.input
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
 #   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
+#   docs/screenshots/web-*.png          the RPG and td played by touch in headless Chromium
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
 #
@@ -75,7 +76,8 @@ shot games/spells/talents.png games/spells/scenes/arena.json \
   --input games/spells/input/arena.input --frames 760
 shot games/rpg/screenshot-ogre.png games/rpg/scenes/arena.json --input games/rpg/input/ogre.input --frames 545
 shot games/arena/screenshot.png games/arena/scenes/arena.json \
-  --input games/arena/input/fight.input --frames 310
+  --input games/arena/input/win.input --frames 6500
+shot games/arena/end.png games/arena/scenes/arena.json --input games/arena/input/win.input --frames 7950
 shot games/hello/screenshot.png games/hello --input games/hello/input/tour.input --frames 200
 shot games/dungeon/screenshot.png games/dungeon/scenes/road.json --seed 2 --frames 30
 shot games/dungeon/minimap.png games/dungeon/scenes/hall.json \
@@ -85,14 +87,18 @@ shot games/action/screenshot.png games/action/scenes/field.json \
 shot games/drive/screenshot.png games/drive/scenes/track.json \
   --input games/drive/input/track.input --frames 1300
 shot games/drive/walk_screenshot.png games/drive/scenes/walk.json --frames 60
-shot games/td/screenshot.png games/td/scenes/field.json \
-  --input games/td/input/hold.input --frames 2300
+shot games/td/screenshot.png games/td/scenes/field.json --input games/td/input/win.input --frames 8300
+shot games/td/end.png games/td/scenes/field.json --input games/td/input/win.input --frames 9570
 shot games/platformer/screenshot.png games/platformer/scenes/level.json \
-  --input games/platformer/input/level.input --frames 590
+  --input games/platformer/input/win.input --frames 780
+shot games/platformer/night.png games/platformer/scenes/level.json \
+  --input games/platformer/input/win.input --frames 2400
+shot games/platformer/end.png games/platformer/scenes/level.json \
+  --input games/platformer/input/win.input --frames 990
 shot games/shooter/screenshot.png games/shooter/scenes/arena.json \
-  --input games/shooter/input/clear.input --frames 200
-shot games/shooter/failed.png games/shooter/scenes/arena.json \
-  --input games/shooter/input/die.input --frames 900
+  --input games/shooter/input/win.input --frames 2200
+shot games/shooter/end.png games/shooter/scenes/arena.json \
+  --input games/shooter/input/lose.input --frames 820
 
 # The debug views answer keys from recorded input as a window's keys: the arena's play, with the
 # keys of a view pressed near the end.
@@ -122,3 +128,12 @@ VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \
   >"$scratch/render.log" || { cat "$scratch/render.log" >&2; exit 1; }
 echo "screenshots: docs/screenshots/render-sample.png"
+
+# The RPG and td played in headless Chromium through the browser build, by dispatched touches
+# (the browser test's own plays: the RPG's stick pushed with the attack button held, a tower
+# built in td).
+scripts/web/test.sh "$root/build/$preset/apps/play/velmora-play" --games rpg,td >"$scratch/web.log" ||
+  { cat "$scratch/web.log" >&2; exit 1; }
+cp build/web-test/results/rpg-touch.png docs/screenshots/web-rpg.png
+cp build/web-test/results/td-touch.png docs/screenshots/web-td.png
+echo "screenshots: docs/screenshots/web-rpg.png docs/screenshots/web-td.png"

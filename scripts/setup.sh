@@ -13,7 +13,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libbox2d-dev libbullet-dev librecast-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  rapidjson-dev libstb-dev libglm-dev fonts-open-sans
+  rapidjson-dev libstb-dev libglm-dev libfmt-dev libfast-float-dev fonts-open-sans
   libepoxy-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-jsonschema

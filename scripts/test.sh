@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: the ci preset (release, warnings as errors, benchmarks built)
-# and the asan-ci preset (AddressSanitizer + UBSan, warnings as errors). In between, each benchmark
+# and the asan-ci preset (AddressSanitizer + UBSan, warnings as errors). After the first, the
+# browser build plays every sample in headless Chromium (scripts/web/test.sh). In between, each benchmark
 # runs once briefly so a broken one fails here, not when someone measures. Then each file loader's
 # fuzz target runs for a fixed time, seeded from the samples' files, and the run fails if any test
 # or fuzzer wrote into the per-user data folder or the source tree.
@@ -14,7 +15,7 @@ set -euo pipefail
 
 case "${1:-}" in
   "") ;;
-  -h | --help) sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   *) echo "test: no arguments are taken (got '$1'; see --help)" >&2; exit 2 ;;
 esac
 
@@ -83,6 +84,9 @@ tree_before="$(tree_listing)"
 
 step "[2/5] tests: ci"
 run_ctest ci
+
+step "web: the browser player, every sample in headless Chromium against the native summaries"
+scripts/web/test.sh "$root/build/ci/apps/play/velmora-play"
 
 step "[3/5] benchmark smoke run: ci"
 mapfile -t benches < <(find build/ci/bench -name CMakeFiles -prune -o \

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "velmora/host/format/float_text.h"
+
 namespace Velmora {
 
 const char* const kPlayerUsage =
@@ -41,7 +43,7 @@ template <class N>
 N ParseNumber(const std::string& option, const char* text) {
   N value{};
   const char* end = text + std::strlen(text);
-  auto [ptr, ec] = std::from_chars(text, end, value);
+  auto [ptr, ec] = NumberFromChars(text, end, value);
   if (ec != std::errc() || ptr != end || ptr == text) {
     throw UsageError(option + " needs a number, not \"" + text + "\"");
   }

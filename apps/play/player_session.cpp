@@ -158,7 +158,7 @@ float PlayerSession::NextDelta(int64_t frame) {
   using Clock = std::chrono::steady_clock;
   const auto target = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(options_.delta));
-  std::this_thread::sleep_until(target);
+  if (!window_->PacedByDisplay()) std::this_thread::sleep_until(target);
   const auto now = Clock::now();
   const float measured =
       frame == 0 ? options_.delta : std::chrono::duration<float>(now - lastFrame_).count();
@@ -183,32 +183,47 @@ void PlayerSession::ReloadScene() {
 }
 
 std::string PlayerSession::Run() {
-  // Headless runs the given frames; a window plays until it closes, unless --frames was given.
-  const bool bounded = !window_ || options_.framesGiven;
-  lastFrame_ = std::chrono::steady_clock::now();
-  bool drawnLast = false;
-  for (int64_t frame = 0; !bounded || frame < options_.frames; ++frame) {
-    const float delta = NextDelta(frame);
-    if (window_) {
-      window_->PumpEvents(*world_);
-      if (window_->QuitRequested()) break;
-    }
-    world_->Step(delta);
-    if (window_) window_->Present(*renderer_);
-    drawnLast = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
-    if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
-    if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {
-      char name[32];
-      std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame + 1));
-      renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
-    }
-    if (world_->GetService<Application>().QuitRequested()) break;
-    const bool changed = window_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
-    if (tools_->TakeReloadRequest() || changed) ReloadScene();
+  Begin();
+  while (PlayFrame()) {
   }
+  return End();
+}
+
+void PlayerSession::Begin() {
+  // Headless runs the given frames; a window plays until it closes, unless --frames was given.
+  bounded_ = !window_ || options_.framesGiven;
+  lastFrame_ = std::chrono::steady_clock::now();
+  frame_ = 0;
+  drawnLast_ = false;
+}
+
+bool PlayerSession::PlayFrame() {
+  if (bounded_ && frame_ >= options_.frames) return false;
+  const int64_t frame = frame_++;
+  const float delta = NextDelta(frame);
+  if (window_) {
+    window_->PumpEvents(*world_);
+    if (window_->QuitRequested()) return false;
+  }
+  world_->Step(delta);
+  if (window_) window_->Present(*renderer_);
+  drawnLast_ = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
+  if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
+  if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame + 1));
+    renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
+  }
+  if (world_->GetService<Application>().QuitRequested()) return false;
+  const bool changed = window_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
+  if (tools_->TakeReloadRequest() || changed) ReloadScene();
+  return true;
+}
+
+std::string PlayerSession::End() {
   if (!options_.screenshotFile.empty()) {
     // A run that ended early (or ran no frame) draws the world as it stands.
-    if (!drawnLast) renderer_->Draw();
+    if (!drawnLast_) renderer_->Draw();
     renderer_->SaveScreenshot(options_.screenshotFile);
   }
   const Time& time = world_->GetTime();

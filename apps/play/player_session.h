@@ -31,11 +31,18 @@ class PlayerSession {
   void Load();
   // Steps the frames at the fixed delta and returns the summary line.
   std::string Run();
+  // Run a frame at a time, for a platform that drives the loop itself (the browser's animation
+  // frame): Begin, then PlayFrame until it returns false (the frames are played, the window or
+  // the game quit), then End for the summary line.
+  void Begin();
+  bool PlayFrame();
+  std::string End();
   // After Run: what went wrong without stopping the run (saves that failed, a log that could not
   // be written), one message each; empty when all went well.
   std::vector<std::string> Finish();
 
   World& GetWorld() { return *world_; }
+  bool HasWindow() const { return window_ != nullptr; }
   const PlayerOptions& Options() const { return options_; }
 
  private:
@@ -54,6 +61,9 @@ class PlayerSession {
   DebugTools* tools_ = nullptr;   // a service of world_
   std::unique_ptr<LiveReload> reload_;
   std::chrono::steady_clock::time_point lastFrame_;
+  int64_t frame_ = 0;
+  bool bounded_ = true;
+  bool drawnLast_ = false;
   std::FILE* log_ = stdout;
   // While the first scene loads, lines wait here: a load that fails shows only its one message.
   std::optional<std::vector<std::string>> held_;

@@ -101,3 +101,8 @@ class Canvas:
 
     def pixel(self, x, y):
         return self.px[y][x]
+
+
+def bigger(pixel, k):
+    """`pixel` enlarged k times, pixel for pixel: figures drawn small read on a phone."""
+    return lambda x, y: pixel(int(x / k), int(y / k))

@@ -9,14 +9,13 @@ output is the same on every run.
 import math
 import os
 import sys
-import struct
-import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The canvas and PNG writer shared by the samples' sprite tools.
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from sprite_canvas import Canvas, clamp, write_png  # noqa: E402
+from sound_kit import noise, write_effects, write_wav  # noqa: E402
 
 
 def knight(frame):
@@ -111,23 +110,11 @@ def orb(x, y, size=48):
     return (int(120 + 135 * (1 - d)), 255, int(120 + 100 * (1 - d)), int(255 * (1 - d * d)))
 
 
-def write_wav(path, seconds, sample):
-    rate = 22050
-    frames = b"".join(
-        struct.pack("<h", int(max(-1.0, min(1.0, sample(i / rate))) * 32000))
-        for i in range(int(seconds * rate)))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(frames)
-
-
-def noise(t):
-    # A fixed pseudo-random sequence, so the file is the same on every run.
-    n = int(t * 22050)
-    n = (n * 1103515245 + 12345) & 0x7FFFFFFF
-    return (n / 0x3FFFFFFF) - 1.0
+def ground(x, y):
+    # Flagstones, darker at the joints.
+    joint = x % 32 < 2 or y % 16 < 2
+    shade = 0.6 if joint else 1.0 - 0.15 * (((x // 32) * 7 + (y // 16) * 3) % 3) / 2
+    return (clamp(88 * shade), clamp(80 * shade), clamp(96 * shade), 255)
 
 
 def main():
@@ -141,6 +128,7 @@ def main():
     write_png(os.path.join(sprites, "slash.png"), 64, 64, slash)
     write_png(os.path.join(sprites, "claw.png"), 64, 64, claw)
     write_png(os.path.join(sprites, "orb.png"), 48, 48, orb)
+    write_png(os.path.join(sprites, "ground.png"), 128, 64, ground)
     # A thud with a click on top; a falling groan; a rising chime.
     write_wav(os.path.join(sounds, "hit.wav"), 0.25,
               lambda t: math.exp(-t * 18) * (0.7 * math.sin(2 * math.pi * 140 * t) + 0.3 * noise(t)))
@@ -148,6 +136,7 @@ def main():
               lambda t: math.exp(-t * 4) * math.sin(2 * math.pi * (260 - 250 * t) * t))
     write_wav(os.path.join(sounds, "heal.wav"), 0.4,
               lambda t: math.exp(-t * 6) * 0.6 * math.sin(2 * math.pi * (520 + 400 * t) * t))
+    write_effects(sounds, 1.1, ("win", "lose"))
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The canvas and PNG writer shared by the samples' sprite tools.
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
-from sprite_canvas import Canvas, write_png  # noqa: E402
+from sprite_canvas import Canvas, bigger, write_png  # noqa: E402
 
 # World positions of the waypoints and the road's links between them.
 WAYPOINTS = {
@@ -180,23 +180,30 @@ def field():
 def main():
     out = os.path.join(ROOT, "sprites")
     os.makedirs(out, exist_ok=True)
-    write_png(os.path.join(out, "orc.png"), 64, 64, orc_body())
-    write_png(os.path.join(out, "soldier.png"), 64, 64,
-              defender_body((70, 110, 200), (170, 175, 185)))
-    write_png(os.path.join(out, "guard.png"), 64, 64,
-              defender_body((215, 170, 50), (200, 200, 210), plume=(210, 50, 45)))
+    for prefix, k in (("", 1.5), ("brute_", 2.6)):
+        size = round(64 * k)
+        write_png(os.path.join(out, prefix + "orc.png"), size, size, bigger(orc_body(), k))
+        for step in range(5):
+            write_png(os.path.join(out, prefix + "orc_legs%d.png" % step), size, size,
+                      bigger(legs(step, (85, 140, 60), (60, 40, 25), 1), k))
+        write_png(os.path.join(out, prefix + "axe.png"), size, size, bigger(axe, k))
+    write_png(os.path.join(out, "soldier.png"), 96, 96,
+              bigger(defender_body((70, 110, 200), (170, 175, 185)), 1.5))
+    write_png(os.path.join(out, "veteran.png"), 96, 96,
+              bigger(defender_body((150, 60, 160), (220, 190, 80), plume=(240, 240, 240)), 1.5))
+    write_png(os.path.join(out, "guard.png"), 96, 96,
+              bigger(defender_body((215, 170, 50), (200, 200, 210), plume=(210, 50, 45)), 1.5))
     for step in range(5):
-        write_png(os.path.join(out, "orc_legs%d.png" % step), 64, 64,
-                  legs(step, (85, 140, 60), (60, 40, 25), 1))
-        write_png(os.path.join(out, "defender_legs%d.png" % step), 64, 64,
-                  legs(step, (60, 55, 75), (95, 60, 35), -1))
-    write_png(os.path.join(out, "axe.png"), 64, 64, axe)
-    write_png(os.path.join(out, "sword.png"), 64, 64, sword)
-    write_png(os.path.join(out, "archer_tower.png"), 80, 80, tower((150, 110, 70), (70, 110, 160)))
-    write_png(os.path.join(out, "barracks.png"), 80, 80, tower((140, 140, 150), (170, 70, 60)))
+        write_png(os.path.join(out, "defender_legs%d.png" % step), 96, 96,
+                  bigger(legs(step, (60, 55, 75), (95, 60, 35), -1), 1.5))
+    write_png(os.path.join(out, "sword.png"), 96, 96, bigger(sword, 1.5))
+    write_png(os.path.join(out, "archer_tower.png"), 112, 112,
+              tower((150, 110, 70), (70, 110, 160), 112))
+    write_png(os.path.join(out, "barracks.png"), 112, 112,
+              tower((140, 140, 150), (170, 70, 60), 112))
     write_png(os.path.join(out, "base.png"), 96, 96, castle())
     write_png(os.path.join(out, "arrow.png"), 32, 8, arrow)
-    write_png(os.path.join(out, "spot.png"), 48, 48, spot)
+    write_png(os.path.join(out, "spot.png"), 72, 72, lambda x, y: spot(x, y, 72))
     # The field in tiles of 160x180 pixels, field_<column>_<row>.png with row 0 at the top: one
     # large picture is drawn with its lower-right half out of place.
     picture = field()

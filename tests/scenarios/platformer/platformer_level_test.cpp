@@ -1,96 +1,89 @@
-// The platformer sample played headless with its recorded input: the hero gets past the slime,
-// opens the gate at the switch, is bitten by the bat and reaches the flag; nothing faults and
-// every run ends the same way.
+// The platformer sample played with its recorded inputs. win.input plays the three levels through,
+// pressing Next at each flag, and Try again after the last; lose.input runs into the Meadow's
+// slime and first pit until the lives are gone, then presses Try again. Each end window, each
+// saved result and the fresh start after Try again (three lives, no coins, the hero at the start)
+// are checked; idle.input stands still for over two minutes and wins nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/end_of_play.h"
 #include "support/game_play.h"
 #include "support/play_summary.h"
-#include "velmora/heroes/platformer/platformer_player_2d.h"
-#include "velmora/host/files/game_folder.h"
-#include "velmora/host/input/input.h"
-#include "velmora/host/scene/world.h"
+#include "velmora/samples/platformer/platformer_lives.h"
 
 namespace Velmora {
 namespace {
 
+using ::testing::HasSubstr;
+
 const std::string kPlatformerGame = std::string(VELMORA_SOURCE_DIR) + "/games/platformer";
-// The level itself: the sample starts on its title screen.
 const std::string kPlatformerLevel = kPlatformerGame + "/scenes/level.json";
 
-struct PlatformerOutcome {
-  bool gateOpen = false;
-  bool complete = false;
-  float heroHealth = 0;
-  size_t faults = 0;
-  std::string summary;
-};
-
-PlatformerOutcome PlayPlatformer(int frames) {
-  Testing::GamePlay play(kPlatformerLevel, kPlatformerGame + "/input/level.input");
-  World& world = play.GetWorld();
-  const bool trace = std::getenv("VELMORA_TRACE_PLATFORMER") != nullptr;
-  for (int i = 0; i < frames; ++i) {
-    world.Step(1.f / 60.f);
-    if (trace && i % 10 == 0) {
-      const auto* hero = world.Find("Hero")->GetComponent<PlatformerPlayer2D>();
-      const Vector3 p = hero->GetTransform().Position();
-      const Entity* bat = world.Find("Bat");
-      const Vector3 b = bat ? bat->GetTransform().Position() : Vector3{0, 0, 0};
-      std::printf("%d x %.2f y %.2f state %d hp %.0f bat %d %.2f %.2f\n", i + 1, p.x, p.y,
-                  static_cast<int>(hero->_States), hero->Health.Value(), bat != nullptr, b.x, b.y);
-    }
-  }
-  PlatformerOutcome out;
-  const auto* hero = world.Find("Hero")->GetComponent<PlatformerPlayer2D>();
-  out.heroHealth = hero->Health.Value();
-  out.gateOpen = world.GetLog().Contains("Gate open");
-  out.complete = world.GetLog().Contains("Level complete");
-  out.faults = world.GetLog().FaultCount();
-  out.summary = Testing::PlaySummary(world);
-  return out;
+// After Try again: the level as it starts.
+void ExpectFreshLevel(World& world, const std::string& scene) {
+  EXPECT_EQ(world.ActiveSceneName(), scene);
+  const PlatformerLives* rules = world.FindFirst<PlatformerLives>();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(rules->_Lives.Value(), 3);
+  EXPECT_EQ(rules->_Coins.Value(), 0);
+  EXPECT_FALSE(rules->_down);
+  EXPECT_LT(world.Find("Hero")->GetTransform().Position().x, 3);
+  Testing::ExpectEndWindowAfresh(world);
 }
 
-TEST(PlatformerLevelScenarioTest, TheRecordedPlayReachesTheFlagTheSameWayEveryRun) {
+TEST(PlatformerLevelTest, TheWinningPlayGoesOnThroughTheThreeLevelsAndEachIsSaved) {
   Testing::TempFolder data;
-  const PlatformerOutcome first = PlayPlatformer(1200);
-  EXPECT_TRUE(first.gateOpen);
-  EXPECT_TRUE(first.complete);
-  EXPECT_GT(first.heroHealth, 0);
-  EXPECT_LT(first.heroHealth, 100);  // the slime or the bat got a bite in
-  EXPECT_EQ(first.faults, 0u);
-  Testing::TempFolder fresh;
-  const PlatformerOutcome second = PlayPlatformer(1200);
-  EXPECT_EQ(second.summary, first.summary);
-  EXPECT_EQ(second.heroHealth, first.heroHealth);
+  Testing::GamePlay play(kPlatformerLevel, kPlatformerGame + "/input/win.input");
+  World& world = play.GetWorld();
+  const char* headings[] = {"Level 1 done!", "Level 2 done!", "All three levels done!"};
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    const Testing::EndSeen end = Testing::PlayToEnd(world, 3570);
+    EXPECT_TRUE(end.opened);
+    EXPECT_EQ(end.outcome, EndWindow::Outcome::Won);
+    EXPECT_EQ(end.heading, headings[level - 1]);
+    EXPECT_THAT(end.details, HasSubstr("Lives left"));
+    EXPECT_THAT(end.details, HasSubstr("Coins"));
+    EXPECT_EQ(end.goOnShown, level < 3);  // the last level has nothing to go on to
+    const LevelResult saved =
+        Testing::SavedResult(data.Path(), "platformer " + std::to_string(level));
+    EXPECT_EQ(saved._Plays, 1);
+    EXPECT_EQ(saved._Wins, 1);
+    EXPECT_GE(saved._BestStars, 1);
+    EXPECT_NEAR(saved._BestTime, end.seconds, 1e-3);
+  }
+  Testing::PlayUntil(world, 3570);
+  ExpectFreshLevel(world, "Level3");
+  EXPECT_EQ(world.GetLog().FaultCount(), 0u);
 }
 
-TEST(PlatformerLevelScenarioTest, ThePlayerPlaysTheRecordingToTheSameFaultFreeSummary) {
-  Testing::TempFolder scratch(false);
-  std::string summaries[2];
-  for (std::string& summary : summaries) {
-    Testing::TempFolder data(false);
-    const std::string out = scratch / "stdout.txt";
-    const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kPlatformerLevel +
-                                "' --headless --input '" + kPlatformerGame + "/input/level.input'" +
-                                " --frames 1200 --data-dir '" + data.Path() + "' >'" + out +
-                                "' 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = Testing::TempFolder::Read(out);
-    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("Fault")));
-    EXPECT_THAT(log, ::testing::HasSubstr("Level complete"));
-    summary = log.substr(log.rfind("frames "));
-  }
-  EXPECT_THAT(summaries[0], ::testing::EndsWith(", faults 0\n"));
-  EXPECT_EQ(summaries[1], summaries[0]);
+TEST(PlatformerLevelTest, TheLosingPlayRunsOutOfLivesIsSavedAndTryAgainStartsAfresh) {
+  Testing::TempFolder data;
+  Testing::GamePlay play(kPlatformerLevel, kPlatformerGame + "/input/lose.input");
+  World& world = play.GetWorld();
+  const Testing::EndSeen end = Testing::PlayToEnd(world, 1800);
+  EXPECT_TRUE(end.opened);
+  EXPECT_EQ(end.outcome, EndWindow::Outcome::Lost);
+  EXPECT_EQ(end.heading, "Out of lives");
+  EXPECT_THAT(end.details, HasSubstr("Lives left 0"));
+  EXPECT_FALSE(end.goOnShown);
+  const LevelResult saved = Testing::SavedResult(data.Path(), "platformer 1");
+  EXPECT_EQ(saved._Plays, 1);
+  EXPECT_EQ(saved._Wins, 0);
+  Testing::PlayUntil(world, 1800);
+  ExpectFreshLevel(world, "Level");
+  EXPECT_EQ(world.GetLog().FaultCount(), 0u);
+}
+
+TEST(PlatformerLevelTest, StandingStillForTwoMinutesWinsNothingTheSameWayEveryRun) {
+  const std::string input = kPlatformerGame + "/input/idle.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(kPlatformerLevel, input, 7500);
+  EXPECT_EQ(first.outcome, EndWindow::Outcome::Playing);
+  EXPECT_EQ(first.faults, 0u);
+  EXPECT_EQ(Testing::PlayQuietly(kPlatformerLevel, input, 7500).summary, first.summary);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 #include "host/storage/temp_folder.h"
 #include "velmora/combat/character/base_character.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/enemies/scripted/simple_enemy_behavior.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/movement/cameras/top_down_camera_follower_manager.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 namespace {

@@ -1,106 +1,80 @@
-// The shooter sample played headless with its two recorded plays: in one the hero shoots the wave
-// down through a reload, in the other it falls to the gunmen and the level-failed window opens.
-// Nothing faults and every run ends the same way.
+// The shooter sample played with its recorded inputs. win.input clears the six waves, boss last;
+// lose.input walks into the open between the first gunmen and falls; both then press Try again,
+// which must start the arena afresh (full health, no wave yet, a new end window). idle.input
+// holds the shoot button at the start for over two minutes and does not win.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "support/end_of_play.h"
 #include "support/game_play.h"
 #include "support/play_summary.h"
 #include "velmora/heroes/topdown2d/topdown_player_2d.h"
-#include "velmora/host/files/game_folder.h"
-#include "velmora/host/input/input.h"
-#include "velmora/host/scene/world.h"
-#include "velmora/ui/widgets/ui_gun_bullets_count_show.h"
-#include "velmora/ui/windows/window_manager_ui.h"
+#include "velmora/samples/waves/wave_sequence.h"
 
 namespace Velmora {
 namespace {
 
+using ::testing::HasSubstr;
+
 const std::string kShooterGame = std::string(VELMORA_SOURCE_DIR) + "/games/shooter";
-// The arena itself: the sample starts on its title screen.
 const std::string kShooterArena = kShooterGame + "/scenes/arena.json";
 
-struct ShooterOutcome {
-  bool cleared = false;
-  bool reloaded = false;
-  bool heroAlive = false;
-  bool failedWindow = false;
-  size_t faults = 0;
-  std::string summary;
+struct ShooterCase {
+  const char* input;
+  int frames;
+  EndWindow::Outcome outcome;
+  const char* heading;
+  int waveReached;
 };
 
-ShooterOutcome PlayShooter(const std::string& recording, int frames) {
-  Testing::GamePlay play(kShooterArena, kShooterGame + "/input/" + recording);
+class ShooterPlayTest : public ::testing::TestWithParam<ShooterCase> {};
+
+TEST_P(ShooterPlayTest, TheRecordingEndsInItsWindowIsSavedAndTryAgainStartsAfresh) {
+  const ShooterCase& c = GetParam();
+  Testing::TempFolder data;
+  Testing::GamePlay play(kShooterArena, kShooterGame + "/input/" + c.input);
   World& world = play.GetWorld();
-  ShooterOutcome out;
-  for (int i = 0; i < frames; ++i) {
-    world.Step(1.f / 60.f);
-    if (UiGunBulletsCountShow* ammo = UiGunBulletsCountShow::_Instance.TryGet()) {
-      out.reloaded = out.reloaded || ammo->Reload;
-    }
-  }
-  const Entity* hero = world.Find("Hero");
-  out.heroAlive = hero && hero->GetComponent<TopdownPlayer2D>()->_isAlive;
-  const Entity* failed = world.Find("Canvas/LevelFailed");
-  out.failedWindow = failed && failed->ActiveSelf() &&
-                     WindowManagerUi::_Instance->AppliedWindow() ==
-                         WindowManagerUi::WindowTypeEnum::LevelFaildWindow;
-  out.cleared = world.GetLog().Contains("Wave cleared");
-  out.faults = world.GetLog().FaultCount();
-  out.summary = Testing::PlaySummary(world);
-  return out;
+  const Testing::EndSeen end = Testing::PlayToEnd(world, c.frames);
+  EXPECT_TRUE(end.opened);
+  EXPECT_EQ(end.outcome, c.outcome);
+  EXPECT_EQ(end.heading, c.heading);
+  EXPECT_THAT(end.details, HasSubstr("Health left"));
+  EXPECT_FALSE(end.goOnShown);
+  const WaveSequence* waves = world.FindFirst<WaveSequence>(true);
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->_Wave.Value(), c.waveReached);
+
+  const LevelResult saved = Testing::SavedResult(data.Path(), "shooter");
+  EXPECT_EQ(saved._Plays, 1);
+  EXPECT_EQ(saved._Wins, c.outcome == EndWindow::Outcome::Won ? 1 : 0);
+  EXPECT_NEAR(saved._LastTime, end.seconds, 1e-3);
+
+  Testing::PlayUntil(world, c.frames);
+  EXPECT_EQ(world.ActiveSceneName(), "Arena");
+  const auto* hero = world.FindFirst<TopdownPlayer2D>();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FLOAT_EQ(hero->Health.Value(), 100);
+  EXPECT_EQ(world.FindFirst<WaveSequence>()->_index, 0);  // the first wave, afresh
+  Testing::ExpectEndWindowAfresh(world);
+  EXPECT_EQ(world.GetLog().FaultCount(), 0u);
 }
 
-TEST(ShooterArenaScenarioTest, TheWinningPlayClearsTheWaveThroughAReload) {
-  Testing::TempFolder data;
-  const ShooterOutcome first = PlayShooter("clear.input", 900);
-  EXPECT_TRUE(first.cleared);
-  EXPECT_TRUE(first.reloaded);
-  EXPECT_TRUE(first.heroAlive);
-  EXPECT_FALSE(first.failedWindow);
+INSTANTIATE_TEST_SUITE_P(Recordings, ShooterPlayTest,
+                         ::testing::Values(ShooterCase{"win.input", 5900, EndWindow::Outcome::Won,
+                                                       "Arena cleared!", 6},
+                                           ShooterCase{"lose.input", 1500, EndWindow::Outcome::Lost,
+                                                       "The hero fell", 1}),
+                         [](const auto& info) { return info.index == 0 ? "Win" : "Loss"; });
+
+TEST(ShooterArenaTest, HoldingFireAtTheStartForTwoMinutesWinsNothingTheSameWayEveryRun) {
+  const std::string input = kShooterGame + "/input/idle.input";
+  const Testing::QuietPlay first = Testing::PlayQuietly(kShooterArena, input, 7500);
+  EXPECT_NE(first.outcome, EndWindow::Outcome::Won);
   EXPECT_EQ(first.faults, 0u);
-  Testing::TempFolder fresh;
-  EXPECT_EQ(PlayShooter("clear.input", 900).summary, first.summary);
-}
-
-TEST(ShooterArenaScenarioTest, TheLosingPlayDiesAndOpensTheLevelFailedWindow) {
-  Testing::TempFolder data;
-  const ShooterOutcome first = PlayShooter("die.input", 900);
-  EXPECT_FALSE(first.cleared);
-  EXPECT_FALSE(first.heroAlive);
-  EXPECT_TRUE(first.failedWindow);
-  EXPECT_EQ(first.faults, 0u);
-  Testing::TempFolder fresh;
-  EXPECT_EQ(PlayShooter("die.input", 900).summary, first.summary);
-}
-
-TEST(ShooterArenaScenarioTest, ThePlayerPlaysBothRecordingsToTheSameFaultFreeSummaries) {
-  Testing::TempFolder scratch(false);
-  for (const char* recording : {"clear.input", "die.input"}) {
-    SCOPED_TRACE(recording);
-    std::string summaries[2];
-    for (std::string& summary : summaries) {
-      Testing::TempFolder data(false);
-      const std::string out = scratch / "stdout.txt";
-      const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' '" + kShooterArena +
-                                  "' --headless --input '" + kShooterGame + "/input/" + recording +
-                                  "' --frames 900 --data-dir '" + data.Path() + "' >'" + out +
-                                  "' 2>&1 </dev/null";
-      const int status = std::system(command.c_str());
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 0);
-      const std::string log = Testing::TempFolder::Read(out);
-      EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("Fault")));
-      summary = log.substr(log.rfind("frames "));
-    }
-    EXPECT_THAT(summaries[0], ::testing::EndsWith(", faults 0\n"));
-    EXPECT_EQ(summaries[1], summaries[0]);
-  }
+  EXPECT_EQ(Testing::PlayQuietly(kShooterArena, input, 7500).summary, first.summary);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ struct TitleSample {
 };
 
 const TitleSample kTitleSamples[] = {
-    {"arena", "Arena", ""},
+    {"arena", "Arena", "Wave 2 of 10"},
     {"action", "Field", ""},
     {"drive", "Track", ""},
     {"dungeon", "Road", ""},
-    {"platformer", "Level", "Gate open"},
-    {"shooter", "Arena", "Wave cleared"},
+    {"platformer", "Level", "Checkpoint Checkpoint0"},
+    {"shooter", "Arena", "Wave 2 of 6"},
     {"spells", "Arena", "Skill1"},
     {"td", "Field", "Built ArcherTower at Spot1"},
 };

@@ -39,6 +39,10 @@ void GameManager::OnFrame() {
   // The next attempt waits a whole interval, whatever this one does: a folder that cannot be
   // written or a section that faults is retried at the interval, not on every frame.
   _saveTang = 0;
+  SaveNow();
+}
+
+void GameManager::SaveNow() {
   _BeforSave.Invoke();
   SaveLoad::TrySave(_Data, kSaveName);
 }

@@ -4,10 +4,10 @@
 // next interval), after asking every sectioned manager (through _BeforSave) to
 // copy its state into its section. It is also where the hero, the boss and the main camera are
 // published. A keep-alive manager: the first one created serves for the whole run.
+#include "velmora/core/game/game_manager_data.h"
 #include "velmora/host/events/callback.h"
 #include "velmora/host/scene/component.h"
 #include "velmora/host/scene/world_instance.h"
-#include "velmora/core/game/game_manager_data.h"
 
 namespace Velmora {
 
@@ -29,6 +29,10 @@ class GameManager : public Component {
   Handle<Component> _MainCam;
   bool _IsPause = false;
   Callback<> _BeforSave;  // each sectioned manager adds its save operation once
+
+  // Gathers every section and writes the record now, as the autosave does; for moments worth
+  // keeping at once, such as a level's result. The autosave interval runs on as before.
+  void SaveNow();
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "velmora/host/animation/animators.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
 
@@ -24,7 +25,7 @@ const std::string kNoName;
 template <class N>
 N ParseNumber(const std::string& text, const std::string& operation) {
   N value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, error] = NumberFromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
     throw Fault("animation event \"" + operation + "\" needs a number, not \"" + text + "\"");
   }

@@ -5,12 +5,13 @@
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/json_parse.h"
+#include "velmora/host/format/float_text.h"
 
 namespace Velmora {
 
 namespace {
 
-// Passes the parser's events on to the document, reading numbers itself (std::from_chars is exact;
+// Passes the parser's events on to the document, reading numbers itself (FloatFromChars is exact;
 // RapidJSON's own precise number reading trips over some inputs).
 class ExactNumbers {
  public:
@@ -37,7 +38,7 @@ class ExactNumbers {
     if (auto [p, ec] = std::from_chars(text, end, u); ec == std::errc() && p == end)
       return d_.Uint64(u);
     double v = 0;
-    if (auto [p, ec] = std::from_chars(text, end, v); ec == std::errc() && p == end)
+    if (auto [p, ec] = FloatFromChars(text, end, v); ec == std::errc() && p == end)
       return d_.Double(v);
     error_ = "number " + std::string(text, length) + " out of range";
     return false;

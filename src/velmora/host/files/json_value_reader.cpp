@@ -6,6 +6,7 @@
 
 #include "velmora/host/assets/data_asset.h"
 #include "velmora/host/files/asset_library.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/math/types.h"
 #include "velmora/host/reflection/type_builder.h"
 
@@ -340,8 +341,8 @@ bool JsonValueReader::PutDouble(const Slot& slot, double value) {
     case ValueKind::Enum:
       // 2^62: far outside every int, and exact as a double.
       if (value != std::floor(value) || std::fabs(value) > 4.6e18) {
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        char text[kFloatTextMax];
+        char* end = FloatToChars(text, value);
         return Fail("expected an integer, found " + std::string(text, end));
       }
       return PutInteger(slot, static_cast<int64_t>(value));
@@ -368,7 +369,7 @@ bool JsonValueReader::RawNumber(const char* text, unsigned length, bool) {
   if (slot.type && slot.type->kind == ValueKind::Float) {
     // Straight from the text, so the shortest form reads back to the very same float.
     float value = 0;
-    auto [ptr, ec] = std::from_chars(text, end, value);
+    auto [ptr, ec] = FloatFromChars(text, end, value);
     if (ec != std::errc() || ptr != end) {
       return Fail("number " + std::string(text, length) + " out of range for a float");
     }
@@ -380,7 +381,7 @@ bool JsonValueReader::RawNumber(const char* text, unsigned length, bool) {
     return PutInteger(slot, integer);
   }
   double value = 0;
-  auto [ptr, ec] = std::from_chars(text, end, value);
+  auto [ptr, ec] = FloatFromChars(text, end, value);
   if (ec != std::errc() || ptr != end) {
     return Fail("number " + std::string(text, length) + " out of range");
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "velmora/host/assets/data_asset.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/math/types.h"
 
 namespace Velmora {
@@ -34,9 +35,8 @@ void WriteJsonFloat(JsonWriter& w, float value) {
     w.Null();
     return;
   }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  w.RawValue(text, static_cast<size_t>(result.ptr - text), rapidjson::kNumberType);
+  char text[kFloatTextMax];
+  w.RawValue(text, static_cast<size_t>(FloatToChars(text, value) - text), rapidjson::kNumberType);
 }
 
 void WriteJsonDouble(JsonWriter& w, double value) {
@@ -44,9 +44,8 @@ void WriteJsonDouble(JsonWriter& w, double value) {
     w.Null();
     return;
   }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  w.RawValue(text, static_cast<size_t>(result.ptr - text), rapidjson::kNumberType);
+  char text[kFloatTextMax];
+  w.RawValue(text, static_cast<size_t>(FloatToChars(text, value) - text), rapidjson::kNumberType);
 }
 
 void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value,

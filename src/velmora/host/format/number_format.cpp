@@ -1,8 +1,9 @@
 #include "velmora/host/format/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "velmora/host/format/float_text.h"
 
 namespace Velmora {
 
@@ -12,10 +13,8 @@ namespace {
 std::string FormatGeneral(double value, int significantDigits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                              significantDigits);
-  std::string text(buffer, result.ptr);
+  char buffer[kFloatTextMax];
+  std::string text(buffer, FloatToCharsGeneral(buffer, value, significantDigits));
   std::replace(text.begin(), text.end(), 'e', 'E');
   return text;
 }

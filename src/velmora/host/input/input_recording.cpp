@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/format/float_text.h"
 #include "velmora/host/format/printable_text.h"
 
 namespace Velmora {
@@ -33,9 +34,8 @@ const char* KindText(InputEventKind kind) {
 }
 
 std::string FloatText(float v) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
+  char buffer[kFloatTextMax];
+  return std::string(buffer, FloatToChars(buffer, v));
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -63,7 +63,7 @@ class LineReader {
   template <class N>
   N Number(std::string_view word, const char* what) const {
     N value{};
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, error] = NumberFromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) {
       Fail(std::string("bad ") + what + " " + Quoted(word));
     }

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "velmora/host/storage/backend/folder_sync.h"
+
 namespace Velmora {
 namespace {
 
@@ -110,13 +112,6 @@ void TemporaryName(const std::string& path, unsigned n, std::string& out) {
   out.append(digits, static_cast<size_t>(end - digits));
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: the rename is already visible
-  ::close(fd);
-}
-
 // The writer's process id of "<anything>.tmp-<pid>-<n>", or 0 when the name is not one of ours.
 pid_t TemporaryWriter(const std::string& name) {
   const size_t tag = name.rfind(".tmp-");
@@ -207,7 +202,7 @@ void Storage::WriteText(const std::string& path, std::string_view text, std::str
     throw StorageFault(message);
   }
   FolderOf(path, room);
-  SyncFolder(room);
+  SyncStorageFolder(room);
 }
 
 std::string Storage::ReadText(const std::string& path) {
@@ -227,9 +222,11 @@ bool Storage::Exists(const std::string& path) {
 }
 
 void Storage::Delete(const std::string& path) {
-  if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
-    throw Fault(SystemError("could not delete", path));
+  if (std::remove(path.c_str()) != 0) {
+    if (errno != ENOENT) throw Fault(SystemError("could not delete", path));
+    return;
   }
+  SyncStorageFolder(fs::path(path).parent_path().string());
 }
 
 std::string Storage::MoveAside(const std::string& path) {
@@ -239,13 +236,17 @@ std::string Storage::MoveAside(const std::string& path) {
     // A hard link never replaces an existing file; the original name goes only once it is kept.
     if (::link(path.c_str(), aside.c_str()) == 0) {
       ::unlink(path.c_str());
+      SyncStorageFolder(fs::path(path).parent_path().string());
       return aside;
     }
     if (errno == EEXIST) continue;
     std::error_code ec;
     if (fs::exists(aside, ec)) continue;
     // No hard links on this file system: rename to a name that is still free.
-    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+      SyncStorageFolder(fs::path(path).parent_path().string());
+      return aside;
+    }
     throw Fault(SystemError("could not move aside", path));
   }
   throw Fault("could not move aside \"" + path + "\": too many damaged copies");

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "velmora/host/core/fault.h"
-#include "velmora/host/input/input.h"
 #include "velmora/host/input/backend/sdl_input.h"
+#include "velmora/host/input/input.h"
 #include "velmora/host/render/backend/gl_canvas.h"
 #include "velmora/host/render/backend/gl_context.h"
 #include "velmora/host/render/renderer.h"
@@ -118,6 +118,7 @@ void Window::UseFor(Renderer& renderer) {
 }
 
 bool Window::HasGlContext() const { return impl_->gl != nullptr; }
+bool Window::PacedByDisplay() const { return false; }
 
 std::unique_ptr<Window> Window::OpenHidden(int width, int height) {
   SDL_Window* window = Create("Velmora", width, height, SDL_WINDOW_HIDDEN);

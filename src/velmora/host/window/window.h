@@ -29,6 +29,7 @@ class Window {
   static std::unique_ptr<Window> OpenHidden(int width, int height);
   ~Window();
   Window(const Window&) = delete;
+  struct Impl;
   Window& operator=(const Window&) = delete;
 
   // Takes every pending window event: input goes to the world's Input (the mouse also as a touch,
@@ -42,6 +43,9 @@ class Window {
   bool HasGlContext() const;
   // Shows the last frame the renderer drew, scaled to the window.
   void Present(Renderer& renderer);
+  // True where the platform calls each frame at the display's rate (the browser's animation
+  // frame): the player then keeps no pace of its own.
+  bool PacedByDisplay() const;
 
   int Width() const;
   int Height() const;
@@ -49,7 +53,6 @@ class Window {
   uint32_t SdlWindowId() const;
 
  private:
-  struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
   bool quit_ = false;

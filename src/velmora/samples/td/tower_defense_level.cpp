@@ -22,6 +22,8 @@ void TowerDefenseLevel::Describe(TypeBuilder<TowerDefenseLevel>& t) {
   t.Field("_EnemyTemplate", &TowerDefenseLevel::_EnemyTemplate)
       .Field("_Path", &TowerDefenseLevel::_Path)
       .Field("_WaveSizes", &TowerDefenseLevel::_WaveSizes)
+      .Field("_BruteTemplate", &TowerDefenseLevel::_BruteTemplate)
+      .Field("_WaveBrutes", &TowerDefenseLevel::_WaveBrutes)
       .Field("_FirstWaveDelay", &TowerDefenseLevel::_FirstWaveDelay)
       .Field("_SpawnInterval", &TowerDefenseLevel::_SpawnInterval)
       .Field("_WaveGap", &TowerDefenseLevel::_WaveGap)
@@ -29,6 +31,8 @@ void TowerDefenseLevel::Describe(TypeBuilder<TowerDefenseLevel>& t) {
       .Field("_Lives", &TowerDefenseLevel::_Lives)
       .Field("_Coins", &TowerDefenseLevel::_Coins)
       .Field("_Wave", &TowerDefenseLevel::_Wave)
+      .Field("_StartLives", &TowerDefenseLevel::_StartLives)
+      .Field("_StartCoins", &TowerDefenseLevel::_StartCoins)
       .RunTime("_outcome", &TowerDefenseLevel::_outcome);
   t.Operation("EnemyArrived", &TowerDefenseLevel::EnemyArrived);
   t.Operation("EnemyKilled", &TowerDefenseLevel::EnemyKilled);
@@ -37,6 +41,13 @@ void TowerDefenseLevel::Describe(TypeBuilder<TowerDefenseLevel>& t) {
 void TowerDefenseLevel::OnCreate() {
   _Instance = *this;
   _Wave.SetValue(0);
+  _Lives.SetValue(_StartLives);
+  _Coins.SetValue(_StartCoins);
+}
+
+int TowerDefenseLevel::WaveTotal(int wave) const {
+  const int brutes = wave < static_cast<int>(_WaveBrutes.size()) ? _WaveBrutes[wave] : 0;
+  return _WaveSizes[wave] + brutes;
 }
 
 void TowerDefenseLevel::OnFrame() {
@@ -53,7 +64,7 @@ void TowerDefenseLevel::OnFrame() {
                       std::to_string(_WaveSizes.size()));
       }
       SpawnOne();
-      if (++_spawnedInWave >= _WaveSizes[_waveIndex]) {
+      if (++_spawnedInWave >= WaveTotal(_waveIndex)) {
         _spawnedInWave = 0;
         ++_waveIndex;
       }
@@ -70,7 +81,10 @@ void TowerDefenseLevel::SpawnOne() {
   if (!path || path->_Waypoints.empty())
     throw MissingReference("waypoints on " + pathObject.Path());
   const Vector3 entry = path->_Waypoints.front()._StartPoint->GetTransform().Position();
-  Entity& copy = PoolManager::_Instance->NewPoolObject(*_EnemyTemplate, entry);
+  // A wave's brutes come after its plain enemies.
+  const bool brute = _spawnedInWave >= _WaveSizes[_waveIndex];
+  Entity& copy =
+      PoolManager::_Instance->NewPoolObject(brute ? *_BruteTemplate : *_EnemyTemplate, entry);
   TowerDefenseEnemy2D* enemy = copy.GetComponent<TowerDefenseEnemy2D>();
   if (!enemy) throw MissingReference("TowerDefenseEnemy2D on " + copy.Path());
   enemy->_PathObject.SetValue(_Path);
@@ -97,6 +111,10 @@ void TowerDefenseLevel::EnemyArrived() {
 void TowerDefenseLevel::EnemyKilled() {
   if (_outcome != Outcome::Playing) return;
   _Coins.SetValue(_Coins.Value() + _KillCoins);
+}
+
+void TowerDefenseLevel::Refund(int coins) {
+  if (_outcome == Outcome::Playing) _Coins.SetValue(_Coins.Value() + coins);
 }
 
 bool TowerDefenseLevel::Spend(int cost) {

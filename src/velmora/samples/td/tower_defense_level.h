@@ -24,13 +24,17 @@ class TowerDefenseLevel : public Component {
   Handle<Entity> _EnemyTemplate;  // carries a TowerDefenseEnemy2D
   Handle<Entity> _Path;           // carries the Path2D; enemies appear at its entry
   std::vector<int> _WaveSizes;    // enemies per wave, in order
+  Handle<Entity> _BruteTemplate;  // a tougher enemy; may be unset
+  std::vector<int> _WaveBrutes;   // brutes sent after each wave's enemies; missing entries: none
   float _FirstWaveDelay = 2;      // seconds before the first wave
   float _SpawnInterval = 1;       // seconds between two enemies of a wave
   float _WaveGap = 6;             // seconds from a wave's last enemy to the next wave
   int _KillCoins = 5;
   IntReference _Lives;
   IntReference _Coins;
-  IntReference _Wave;  // the wave under way, from 1
+  IntReference _Wave;   // the wave under way, from 1
+  int _StartLives = 5;  // given to _Lives and _Coins at the start, as the values outlive the scene
+  int _StartCoins = 30;
 
   enum class Outcome : int { Playing = 0, Won = 1, Lost = 2 };
   Outcome _outcome = Outcome::Playing;
@@ -39,6 +43,7 @@ class TowerDefenseLevel : public Component {
   void EnemyKilled();
   // Takes `cost` coins if there are that many.
   bool Spend(int cost);
+  void Refund(int coins);
 
  protected:
   void OnCreate() override;
@@ -48,6 +53,7 @@ class TowerDefenseLevel : public Component {
   void SpawnOne();
   void Finish(Outcome outcome);
   int LiveEnemies() const;
+  int WaveTotal(int wave) const;
 
   float _tang = 0;
   int _spawnedInWave = 0;

@@ -1,17 +1,14 @@
 #include "velmora/host/render/backend/gl_canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "velmora/host/core/fault.h"
+#include "velmora/host/render/backend/gl_api.h"
 #include "velmora/host/render/backend/gl_context.h"
-#include "velmora/host/render/backend/sdl_libraries.h"
+#include "velmora/host/render/backend/png_file.h"
 
 namespace Velmora {
 
@@ -20,7 +17,7 @@ namespace {
 // Frames a texture may go unused before the canvas lets its copy go.
 constexpr uint64_t kGlTextureKeepFrames = 120;
 
-const char* const kVertexShader = R"(#version 330 core
+const char* const kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -38,7 +35,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -56,7 +53,8 @@ void main() {
 
 GLuint Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* const parts[] = {kGlslVersion, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -181,7 +179,7 @@ struct GlCanvas::Impl {
 GlCanvas::GlCanvas(GlContext& context) : impl_(std::make_unique<Impl>()) {
   impl_->context = &context;
   impl_->Current();
-  if (epoxy_gl_version() < 33) throw Fault("OpenGL 3.3 is not available");
+  if (!GlVersionSupported()) throw Fault("OpenGL 3.3 is not available");
   impl_->program = Link();
   impl_->sizeUniform = glGetUniformLocation(impl_->program, "uSize");
   impl_->texturedUniform = glGetUniformLocation(impl_->program, "uTextured");
@@ -260,7 +258,7 @@ void GlCanvas::Clear(Color color) {
   glViewport(0, 0, impl_->width, impl_->height);
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
-  glClearDepth(1.0);
+  GlClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   impl_->pixelsCurrent = false;
 }
@@ -286,9 +284,9 @@ void GlCanvas::Draw(const DrawList& list) {
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_CLAMP);  // the far plane culls whole triangles only, as on the CPU side
-  glDepthFunc(GL_LEQUAL);    // equal depths: the later one is in front, as in painter's order
-  glDisable(GL_CULL_FACE);   // back faces were dropped while projecting
+  glEnable(kGlDepthClamp);  // the far plane culls whole triangles only, as on the CPU side
+  glDepthFunc(GL_LEQUAL);   // equal depths: the later one is in front, as in painter's order
+  glDisable(GL_CULL_FACE);  // back faces were dropped while projecting
   int group = -2;
   int textured = -1;
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -355,15 +353,7 @@ FrameView GlCanvas::View() const {
 void GlCanvas::SavePng(const std::string& path) const {
   const FrameView frame = View();
   if (!frame.rgba) throw Fault("no frame has been drawn to save as " + path);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame.rgba), frame.width,
-                                         frame.height, 32, frame.pitch, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw Fault("cannot write screenshot " + path + ": " + SdlLibraries::LastError());
-  const int result = IMG_SavePNG(surface, path.c_str());
-  SDL_FreeSurface(surface);
-  if (result != 0) {
-    throw Fault("cannot write screenshot " + path + ": " + SdlLibraries::LastError());
-  }
+  WritePngFile(frame, path);
 }
 
 std::string GlCanvas::Description() const { return impl_->description; }
