@@ -39,7 +39,7 @@ void WindowManagerUi::OnFrame() {
   for (size_t i = 0; i < _List.size(); ++i) {
     faults.Run("_List", i, [&] {
       const WindowClass& entry = _List[i];
-      Entity& window = *entry._WindowObject;
+      Entity& window = entry._WindowObject.Required("_WindowObject");
       if (entry._WindowType != _CurrentWindow) {
         window.SetActive(false);
       } else {
