@@ -63,6 +63,20 @@ class MiniMapTest : public ::testing::Test {
   Handle<Component> heroComponent;
 };
 
+// A world of its own whose record holds `section` before the minimap reads it.
+struct FreshMap {
+  explicit FreshMap(const std::string& section) {
+    manager._Data.SetExtraData("MiniMap", section);
+    map._dataPath = "MiniMap";
+    map._MaskRenderer = Handle<SpriteRenderer>(t.MakeWith<SpriteRenderer>("Mask"));
+  }
+  Testing::TempFolder storage;
+  TestWorld t{1, 0.25f};
+  GameManager& manager = t.MakeWith<GameManager>("GameManager");
+  LevelManager& levels = t.MakeWith<LevelManager>("Levels");
+  MiniMapManager& map = t.MakeWith<MiniMapManager>("MiniMap");
+};
+
 TEST_F(MiniMapTest, AFreshGameIsBlackAndASecondAfterTheHeroComesA2x2HoleOpensAroundIt) {
   MiniMapManager& map = MakeMap();
   t.Step();
@@ -171,17 +185,14 @@ TEST_F(MiniMapTest, APointOffTheMaskSurvivesALoadAndASaveAndOnlyThoseOnItAreDraw
   };
   for (const std::string& section : cases) {
     SCOPED_TRACE(section);
-    TestWorld fresh{1, 0.25f};
-    auto& manager = fresh.MakeWith<GameManager>("GameManager");
-    fresh.MakeWith<LevelManager>("Levels");
-    manager._Data.SetExtraData("MiniMap", section);
-    auto& map = fresh.MakeWith<MiniMapManager>("MiniMap");
-    map._dataPath = "MiniMap";
-    map._MaskRenderer = Handle<SpriteRenderer>(fresh.MakeWith<SpriteRenderer>("Mask"));
-    fresh.Step();
+    FreshMap fresh(section);
+    TestWorld& t = fresh.t;
+    GameManager& manager = fresh.manager;
+    MiniMapManager& map = fresh.map;
+    t.Step();
     ASSERT_TRUE(map._init);
     EXPECT_EQ(map._MiniMapData._Points.size(), 2u);
-    EXPECT_TRUE(fresh.Faults().empty());
+    EXPECT_TRUE(t.Faults().empty());
     EXPECT_EQ(Holes(map), section.find("\"x\":10,") != std::string::npos ? 1 : 0);
     manager._BeforSave.Invoke();
     EXPECT_EQ(manager._Data.GetExtraData("MiniMap"), section);
@@ -195,18 +206,15 @@ TEST_F(MiniMapTest, ADamagedSectionIsLoggedDroppedAndStartedFromNothing) {
   };
   for (const std::string& section : cases) {
     SCOPED_TRACE(section);
-    TestWorld fresh{1, 0.25f};
-    auto& manager = fresh.MakeWith<GameManager>("GameManager");
-    fresh.MakeWith<LevelManager>("Levels");
-    manager._Data.SetExtraData("MiniMap", section);
-    auto& map = fresh.MakeWith<MiniMapManager>("MiniMap");
-    map._dataPath = "MiniMap";
-    map._MaskRenderer = Handle<SpriteRenderer>(fresh.MakeWith<SpriteRenderer>("Mask"));
-    fresh.Step();
+    FreshMap fresh(section);
+    TestWorld& t = fresh.t;
+    GameManager& manager = fresh.manager;
+    MiniMapManager& map = fresh.map;
+    t.Step();
     ASSERT_TRUE(map._init);
     EXPECT_TRUE(map._MiniMapData._Points.empty());
-    EXPECT_TRUE(fresh.LogContains("the minimap section \"MiniMap\""));
-    EXPECT_TRUE(fresh.LogContains("the explored map starts again from nothing"));
+    EXPECT_TRUE(t.LogContains("the minimap section \"MiniMap\""));
+    EXPECT_TRUE(t.LogContains("the explored map starts again from nothing"));
     manager._BeforSave.Invoke();
     EXPECT_EQ(manager._Data.GetExtraData("MiniMap"), R"({"_Points":[]})");
   }

@@ -32,4 +32,14 @@ inline void WarnZeroSize(DesignReport& report, const Component& at, std::string_
   if (size.Mode == 0) WarnZeroSize(report, at, field, size.FloatValue);
 }
 
+// The autotiling generators' piece lists and scale (the drawing's and the cell list's alike).
+template <class Generator>
+void WarnAutotile(const Generator& gen, DesignReport& report) {
+  WarnUnsetTemplates(report, gen, "_Midle", gen._Midle);
+  WarnUnsetTemplates(report, gen, "_Walls", gen._Walls);
+  WarnUnsetTemplates(report, gen, "_Conners", gen._Conners);
+  WarnUnsetTemplates(report, gen, "_InvertConners", gen._InvertConners);
+  WarnZeroSize(report, gen, "_Scale", gen._Scale);
+}
+
 }  // namespace Velmora::GeneratorRules

@@ -11,14 +11,7 @@ namespace Velmora {
 VELMORA_REGISTER(AdvancedGridLevelGenerator3D);
 
 VELMORA_DESIGN_RULE(AdvancedGridLevelGenerator3D,
-                    [](const AdvancedGridLevelGenerator3D& gen, DesignReport& report) {
-                      using namespace GeneratorRules;
-                      WarnUnsetTemplates(report, gen, "_Midle", gen._Midle);
-                      WarnUnsetTemplates(report, gen, "_Walls", gen._Walls);
-                      WarnUnsetTemplates(report, gen, "_Conners", gen._Conners);
-                      WarnUnsetTemplates(report, gen, "_InvertConners", gen._InvertConners);
-                      WarnZeroSize(report, gen, "_Scale", gen._Scale);
-                    });
+                    GeneratorRules::WarnAutotile<AdvancedGridLevelGenerator3D>);
 
 void AdvancedGridLevelGenerator3D::AdvancedGridDataClass::Describe(
     TypeBuilder<AdvancedGridDataClass>& t) {

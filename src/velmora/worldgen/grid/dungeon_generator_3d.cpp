@@ -10,13 +10,8 @@ namespace Velmora {
 VELMORA_REGISTER(DungeonGenerator3D);
 
 VELMORA_DESIGN_RULE(DungeonGenerator3D, [](const DungeonGenerator3D& gen, DesignReport& report) {
-  using namespace GeneratorRules;
   if (!gen._Map) report.Warn(gen, "_Map", "not set: the generator faults at its first frame");
-  WarnUnsetTemplates(report, gen, "_Midle", gen._Midle);
-  WarnUnsetTemplates(report, gen, "_Walls", gen._Walls);
-  WarnUnsetTemplates(report, gen, "_Conners", gen._Conners);
-  WarnUnsetTemplates(report, gen, "_InvertConners", gen._InvertConners);
-  WarnZeroSize(report, gen, "_Scale", gen._Scale);
+  GeneratorRules::WarnAutotile(gen, report);
 });
 
 void DungeonGenerator3D::Describe(TypeBuilder<DungeonGenerator3D>& t) {
