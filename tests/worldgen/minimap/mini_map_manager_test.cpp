@@ -23,13 +23,9 @@ struct MiniMapHeroMarker : Component {
   VELMORA_OBJECT(MiniMapHeroMarker, Component)
 };
 
-class MiniMapTest : public ::testing::Test {
- protected:
-  MiniMapTest() {
-    Entity& hero = t.Make("Hero");
-    heroEntity = Handle<Entity>(hero);
-    heroComponent = Handle<Component>(hero.AddComponent<MiniMapHeroMarker>());
-  }
+// A world with a game manager and a level manager (the minimap waits for it), and the minimap of
+// a record whose section is given.
+struct MapWorld {
   MiniMapManager& MakeMap(const std::string& section = "") {
     if (!section.empty()) game._Data.SetExtraData("MiniMap", section);
     auto& map = t.MakeWith<MiniMapManager>("MiniMap");
@@ -37,9 +33,7 @@ class MiniMapTest : public ::testing::Test {
     map._MaskRenderer = Handle<SpriteRenderer>(t.MakeWith<SpriteRenderer>("Mask"));
     return map;
   }
-  void PlaceHero(float x, float z) { heroEntity->GetTransform().SetPosition(Vector3(x, 0, z)); }
-  void ShowHero() { game._Player = heroComponent; }
-  int Holes(const MiniMapManager& map) {
+  static int Holes(const MiniMapManager& map) {
     int holes = 0;
     for (int y = 0; y < map._texture->Height(); ++y) {
       for (int x = 0; x < map._texture->Width(); ++x)
@@ -47,7 +41,7 @@ class MiniMapTest : public ::testing::Test {
     }
     return holes;
   }
-  bool Hole(const MiniMapManager& map, int x, int y) {
+  static bool Hole(const MiniMapManager& map, int x, int y) {
     return map._texture->GetPixel(x, y).a < 0.5f;
   }
   std::string Saved() {
@@ -58,23 +52,21 @@ class MiniMapTest : public ::testing::Test {
   Testing::TempFolder storage;
   TestWorld t{1, 0.25f};
   GameManager& game = t.MakeWith<GameManager>("GameManager");
-  LevelManager& levels = t.MakeWith<LevelManager>("Levels");  // the minimap waits for it
-  Handle<Entity> heroEntity;
-  Handle<Component> heroComponent;
+  LevelManager& levels = t.MakeWith<LevelManager>("Levels");
 };
 
-// A world of its own whose record holds `section` before the minimap reads it.
-struct FreshMap {
-  explicit FreshMap(const std::string& section) {
-    manager._Data.SetExtraData("MiniMap", section);
-    map._dataPath = "MiniMap";
-    map._MaskRenderer = Handle<SpriteRenderer>(t.MakeWith<SpriteRenderer>("Mask"));
+class MiniMapTest : public ::testing::Test, public MapWorld {
+ protected:
+  MiniMapTest() {
+    Entity& hero = t.Make("Hero");
+    heroEntity = Handle<Entity>(hero);
+    heroComponent = Handle<Component>(hero.AddComponent<MiniMapHeroMarker>());
   }
-  Testing::TempFolder storage;
-  TestWorld t{1, 0.25f};
-  GameManager& manager = t.MakeWith<GameManager>("GameManager");
-  LevelManager& levels = t.MakeWith<LevelManager>("Levels");
-  MiniMapManager& map = t.MakeWith<MiniMapManager>("MiniMap");
+  void PlaceHero(float x, float z) { heroEntity->GetTransform().SetPosition(Vector3(x, 0, z)); }
+  void ShowHero() { game._Player = heroComponent; }
+
+  Handle<Entity> heroEntity;
+  Handle<Component> heroComponent;
 };
 
 TEST_F(MiniMapTest, AFreshGameIsBlackAndASecondAfterTheHeroComesA2x2HoleOpensAroundIt) {
@@ -185,17 +177,14 @@ TEST_F(MiniMapTest, APointOffTheMaskSurvivesALoadAndASaveAndOnlyThoseOnItAreDraw
   };
   for (const std::string& section : cases) {
     SCOPED_TRACE(section);
-    FreshMap fresh(section);
-    TestWorld& t = fresh.t;
-    GameManager& manager = fresh.manager;
-    MiniMapManager& map = fresh.map;
-    t.Step();
+    MapWorld fresh;
+    const MiniMapManager& map = fresh.MakeMap(section);
+    fresh.t.Step();
     ASSERT_TRUE(map._init);
     EXPECT_EQ(map._MiniMapData._Points.size(), 2u);
-    EXPECT_TRUE(t.Faults().empty());
+    EXPECT_TRUE(fresh.t.Faults().empty());
     EXPECT_EQ(Holes(map), section.find("\"x\":10,") != std::string::npos ? 1 : 0);
-    manager._BeforSave.Invoke();
-    EXPECT_EQ(manager._Data.GetExtraData("MiniMap"), section);
+    EXPECT_EQ(fresh.Saved(), section);
   }
 }
 
@@ -206,17 +195,14 @@ TEST_F(MiniMapTest, ADamagedSectionIsLoggedDroppedAndStartedFromNothing) {
   };
   for (const std::string& section : cases) {
     SCOPED_TRACE(section);
-    FreshMap fresh(section);
-    TestWorld& t = fresh.t;
-    GameManager& manager = fresh.manager;
-    MiniMapManager& map = fresh.map;
-    t.Step();
+    MapWorld fresh;
+    const MiniMapManager& map = fresh.MakeMap(section);
+    fresh.t.Step();
     ASSERT_TRUE(map._init);
     EXPECT_TRUE(map._MiniMapData._Points.empty());
-    EXPECT_TRUE(t.LogContains("the minimap section \"MiniMap\""));
-    EXPECT_TRUE(t.LogContains("the explored map starts again from nothing"));
-    manager._BeforSave.Invoke();
-    EXPECT_EQ(manager._Data.GetExtraData("MiniMap"), R"({"_Points":[]})");
+    EXPECT_TRUE(fresh.t.LogContains("the minimap section \"MiniMap\""));
+    EXPECT_TRUE(fresh.t.LogContains("the explored map starts again from nothing"));
+    EXPECT_EQ(fresh.Saved(), R"({"_Points":[]})");
   }
 }
 
