@@ -43,6 +43,7 @@ std::string LineOf(const LogEntry& entry) {
 PlayerSession::PlayerSession(PlayerOptions options) : options_(std::move(options)) {}
 
 PlayerSession::~PlayerSession() {
+  parkedEditor_.reset();
   world_.reset();  // teardown hooks may still log
   if (log_ && log_ != stdout) std::fclose(log_);
 }
@@ -84,7 +85,8 @@ void PlayerSession::Load() {
   // Every argument that names something to read is checked before anything is written: a bad
   // PATH or input file leaves the log and the data folder untouched.
   CheckOutputs();
-  const GameFolder game = GameFolder::Open(options_.path);
+  game_ = GameFolder::Open(options_.path);
+  const GameFolder& game = game_;
   if (!options_.inputFile.empty()) {
     recording_ = InputRecording::Load(options_.inputFile);
     // The recorded deltas drive the replay; a different --delta would be silently ignored.
@@ -109,11 +111,8 @@ void PlayerSession::Load() {
   const int stale = Storage::Prepare();
 
   world_ = std::make_unique<World>();
-  Resources::AddFolder(game.Root());
-  if (options_.seed) world_->GetRandom().Seed(*options_.seed);
-  world_->GetLog().SetMemoryLimit(kLogMemory);
   held_.emplace();
-  world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+  SetUpWorld(*world_);
   if (stale > 0) {
     world_->GetLog().Info("removed " + std::to_string(stale) +
                           " temporary file(s) that interrupted saves left in " + Storage::Folder());
@@ -124,23 +123,39 @@ void PlayerSession::Load() {
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
   if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
+  ShowWorld();
+  if (options_.edit) {
+    OpenEditor(game.FirstScene());
+  } else {
+    files_ = game.Register(*world_);
+    world_->LoadSceneNow(game.FirstScene());
+    if (!files_->LastError().empty()) throw Fault(files_->LastError());
+    reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
+  }
+  std::vector<std::string> lines = std::move(*held_);
+  held_.reset();
+  for (const std::string& line : lines) WriteLine(line);
+}
+
+void PlayerSession::SetUpWorld(World& world) {
+  Resources::AddFolder(game_.Root());
+  if (options_.seed) world.GetRandom().Seed(*options_.seed);
+  world.GetLog().SetMemoryLimit(kLogMemory);
+  world.GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+}
+
+// The shown world draws into the window; its tools answer keys headless too (from recorded
+// input), and only a window shows their help line from the start.
+void PlayerSession::ShowWorld() {
+  renderer_ = nullptr;
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
     renderer_ = &world_->GetService<Renderer>();
     if (window_) window_->UseFor(*renderer_);
     // Headless, only the frames that are saved are drawn.
     renderer_->SetDrawing(window_ != nullptr);
   }
-  files_ = game.Register(*world_);
-  world_->LoadSceneNow(game.FirstScene());
-  if (!files_->LastError().empty()) throw Fault(files_->LastError());
-  // The debug views and inspector answer keys headless too (from recorded input); only a window
-  // shows their help line from the start.
   tools_ = &world_->GetService<DebugTools>();
-  tools_->Enable(window_ != nullptr);
-  reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
-  std::vector<std::string> lines = std::move(*held_);
-  held_.reset();
-  for (const std::string& line : lines) WriteLine(line);
+  if (!tools_->Enabled()) tools_->Enable(window_ != nullptr);
 }
 
 bool PlayerSession::SavesFrame(int64_t frame) const {
@@ -206,6 +221,8 @@ bool PlayerSession::PlayFrame() {
     if (window_->QuitRequested()) return false;
   }
   world_->Step(delta);
+  // An Escape that nothing took (the inspector while typing, the scene editor) quits.
+  if (window_ && world_->GetService<Input>().GetKeyDown(KeyCode::Escape)) return false;
   if (window_) window_->Present(*renderer_);
   drawnLast_ = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
   if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
@@ -215,8 +232,10 @@ bool PlayerSession::PlayFrame() {
     renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
   }
   if (world_->GetService<Application>().QuitRequested()) return false;
-  const bool changed = window_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
-  if (tools_->TakeReloadRequest() || changed) ReloadScene();
+  const bool changed =
+      window_ && reload_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
+  if ((tools_->TakeReloadRequest() && reload_) || changed) ReloadScene();
+  if (tools_->TakeEditRequest()) SwitchEditing();
   return true;
 }
 
@@ -251,6 +270,7 @@ std::vector<std::string> PlayerSession::Finish() {
     problems.push_back(std::to_string(failed) + " save(s) could not be written to " +
                        Storage::Folder());
   }
+  parkedEditor_.reset();
   world_.reset();  // its teardown hooks may still log
   if (log_ && log_ != stdout) {
     const bool ok = std::fflush(log_) == 0 && !std::ferror(log_);

@@ -91,6 +91,9 @@ TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
       {"'" + game.Path() + "' --data-dir '" + (game / "game.json/saves") + "'", "cannot be made"},
       {"'" + game.Path() + "' --input '" + game.Path() + "'", "is a folder, not an input file"},
       {"'" + game.Path() + "' --delta 0.1 --input '" + input + "'", "--delta and --input disagree"},
+      {"--edit", "--edit needs a value"},
+      {"'" + game.Path() + "' --edit '" + game.Path() + "'", "one PATH only"},
+      {"'" + game.Path() + "' --edit-script '" + (game / "none.edit") + "'", "none.edit"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Play(scratch, arguments);
@@ -343,6 +346,25 @@ std::vector<std::string> Samples() {
     if (std::filesystem::exists(entry.path() / "game.json")) samples.push_back(entry.path());
   }
   return samples;
+}
+
+TEST_F(PlayerBinary, AnEditScriptChangesTheSceneFileAndPlaysNothing) {
+  const std::string script = game.Write("move.edit", "move A/B by 0 2 0\nadd entity \"D\"\nsave\n");
+  const Outcome run =
+      Play(scratch, "'" + (game / "scenes/main.json") + "' --edit-script '" + script + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "saved scenes/main.json\nedited scenes/main.json: 2 change(s)\n");
+  EXPECT_EQ(
+      TempFolder::Read(game / "scenes/main.json"),
+      R"({"entities": [{"name": "A", "children": [{"name": "B", "position": [0, 2, 0]}]}, {"name": "C"}, {"name": "D"}]})");
+  EXPECT_EQ(Play(scratch, "--check '" + game.Path() + "'").code, 0);
+
+  // A line that cannot be done stops the script there, with its place.
+  const std::string bad = game.Write("bad.edit", "delete C\ndelete Nobody\nsave\n");
+  const Outcome refused = Play(scratch, "'" + game.Path() + "' --edit-script '" + bad + "'");
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_EQ(refused.err, "velmora-play: " + bad + ":2: \"Nobody\": no entity of that name\n");
+  EXPECT_THAT(TempFolder::Read(game / "scenes/main.json"), HasSubstr("\"C\""));
 }
 
 TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {

@@ -118,6 +118,12 @@ TEST_F(InputTest, KeyPressedAndReleasedInOneFrameIsDownAndUpButNotHeldAndRepeats
   EXPECT_TRUE(input.GetKey(KeyCode::A));
   EXPECT_FALSE(input.GetKeyDown(KeyCode::A));
   EXPECT_FALSE(input.GetKeyUp(KeyCode::Space));
+  // A key taken by a tool reads as neither down nor held for the rest of the frame.
+  input.Push(InputEvent::KeyDown(KeyCode::Escape));
+  t.Step();
+  input.ConsumeKey(KeyCode::Escape);
+  EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(input.GetKey(KeyCode::Escape));
 }
 
 TEST_F(InputTest, MouseButtonsArePressedHeldAndReleasedAndThePositionFollowsEveryEvent) {
@@ -139,6 +145,13 @@ TEST_F(InputTest, MouseButtonsArePressedHeldAndReleasedAndThePositionFollowsEver
   EXPECT_FALSE(input.GetMouseButton(1));
   EXPECT_FALSE(input.GetMouseButton(9));  // no such button: never pressed, no fault
   EXPECT_EQ(input.TouchCount(), 0);       // the mouse is no finger unless asked
+  // The wheel's turns of a frame add up, and last that frame.
+  input.Push(InputEvent::MouseWheel({0, 1}));
+  input.Push(InputEvent::MouseWheel({0, 2}));
+  t.Step();
+  EXPECT_EQ(input.MouseScroll(), Vector2(0, 3));
+  t.Step();
+  EXPECT_EQ(input.MouseScroll(), Vector2(0, 0));
 }
 
 TEST_F(InputTest, AxisMovesTowardsTheKeysValueBySensitivityAndBackByGravity) {

@@ -60,16 +60,21 @@ TEST_F(WindowTest, MouseEventsReachTheInputWithYUpAndAsATouch) {
   EXPECT_FALSE(window_->QuitRequested());
 }
 
-TEST_F(WindowTest, EscapeOrClosingAsksToQuit) {
-  for (Uint32 type : {static_cast<Uint32>(SDL_KEYDOWN), static_cast<Uint32>(SDL_QUIT)}) {
-    auto window = Window::OpenHidden(200, 100);
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    Push(e);
-    window->PumpEvents(t.GetWorld());
-    EXPECT_TRUE(window->QuitRequested()) << type;
-  }
+TEST_F(WindowTest, ClosingAsksToQuitAndEscapeIsAKeyLikeAny) {
+  auto window = Window::OpenHidden(200, 100);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  Push(e);
+  window->PumpEvents(t.GetWorld());
+  EXPECT_FALSE(window->QuitRequested());
+  t.Step();
+  EXPECT_TRUE(t->GetService<Input>().GetKeyDown(KeyCode::Escape));
+  e = {};
+  e.type = SDL_QUIT;
+  Push(e);
+  window->PumpEvents(t.GetWorld());
+  EXPECT_TRUE(window->QuitRequested());
 }
 
 TEST_F(WindowTest, TheWindowShowsTheLastFrame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "velmora/host/files/designer_files.h"
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -16,15 +17,13 @@ class SchemaWriter {
   SchemaWriter() : w_(buffer_) {}
 
   std::string Write() {
-    std::vector<const TypeInfo*> components, assets;
+    const std::vector<const TypeInfo*> components = FileComponentTypes();
+    std::vector<const TypeInfo*> assets;
     for (const TypeInfo* type : TypeRegistry::All()) {
-      if (!type->createObject) continue;
-      if (type->category == TypeCategory::Component) components.push_back(type);
-      if (type->category == TypeCategory::Asset) assets.push_back(type);
+      if (type->createObject && type->category == TypeCategory::Asset) assets.push_back(type);
     }
-    auto byName = [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; };
-    std::sort(components.begin(), components.end(), byName);
-    std::sort(assets.begin(), assets.end(), byName);
+    std::sort(assets.begin(), assets.end(),
+              [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
 
     w_.StartObject();
     Key("$schema", "https://json-schema.org/draft/2020-12/schema");

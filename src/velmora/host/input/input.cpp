@@ -52,6 +52,7 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   previousMousePosition_ = mousePosition_;
+  scroll_ = {0.f, 0.f};
 
   // Scratch lists kept between frames (moved out and back), so a frame allocates nothing.
   std::vector<InputEvent> intake = std::move(intake_);
@@ -94,6 +95,9 @@ void Input::Apply(const InputEvent& e) {
       if (mouseAsTouch_ && mouseTouchLive_) {
         ApplyFinger(InputEvent::FingerMove(kMouseFingerId, e.position));
       }
+      break;
+    case InputEventKind::MouseWheel:
+      scroll_ += e.position;
       break;
     case InputEventKind::MouseDown:
     case InputEventKind::MouseUp: {

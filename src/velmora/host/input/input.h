@@ -68,12 +68,27 @@ class Input : public WorldService {
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // How far the wheel turned this frame (y: away from the user).
+  Vector2 MouseScroll() const { return scroll_; }
+
+  // While taken, the pointer (mouse and touches) is a tool's over the game, the scene editor's or
+  // the inspector's under it: the interface's event system leaves it alone, so no button of the
+  // game is pressed through them.
+  void SetPointerTaken(bool taken) { pointerTaken_ = taken; }
+  bool PointerTaken() const { return pointerTaken_; }
 
   // ---- Keys
   bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0; }
   bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0; }
   bool GetKeyUp(KeyCode key) const { return keysUp_.count(key) > 0; }
   bool AnyKey() const { return !keysHeld_.empty(); }
+  // Takes a key press for this frame: whatever reads the key after the call (later services, the
+  // game's hooks) sees it neither down nor held. The debug tools take the keys they act on, so
+  // an Escape that leaves an inspector field never reaches the game.
+  void ConsumeKey(KeyCode key) {
+    keysDown_.erase(key);
+    keysHeld_.erase(key);
+  }
 
   // ---- Named axes and buttons. An unknown name reads as 0 / false and logs one warning.
   float GetAxis(const std::string& name);
@@ -119,6 +134,8 @@ class Input : public WorldService {
 
   Vector2 mousePosition_{0.f, 0.f};
   Vector2 previousMousePosition_{0.f, 0.f};
+  Vector2 scroll_{0.f, 0.f};
+  bool pointerTaken_ = false;
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
 

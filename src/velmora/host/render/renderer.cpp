@@ -125,7 +125,7 @@ void Renderer::Draw() {
   const int width = canvas.Width(), height = canvas.Height();
   list_.Clear();
 
-  Camera* camera = Camera::Main(world);
+  Camera* camera = Camera::Drawing(world);
   canvas.Clear(camera ? camera->_BackgroundColor : clearColor);
   if (camera) {
     SceneLight light;

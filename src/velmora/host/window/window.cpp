@@ -170,7 +170,6 @@ void Window::PumpEvents(World& world) {
         impl_->screenHeight = screen.Height();
       }
     }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
     // Positions come in window pixels; the game's screen may not have caught up with a resize.
     impl_->events.clear();
     const int w = Width(), h = Height();

@@ -33,8 +33,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Takes every pending window event: input goes to the world's Input (the mouse also as a touch,
-  // so touch controls work with a mouse), size changes to its Screen, and closing the window or
-  // pressing Escape asks to quit. A resolution the game set is applied to the window.
+  // so touch controls work with a mouse), size changes to its Screen, and closing the window asks
+  // to quit (Escape is a key like any: the player decides what it does once the tools and the game
+  // had their say). A resolution the game set is applied to the window.
   void PumpEvents(World& world);
   bool QuitRequested() const { return quit_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "velmora/combat/character/base_character.h"
+#include "velmora/host/core/log.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/reflection/type_registry.h"
 
