@@ -82,30 +82,11 @@ void PlayerSession::CheckOutputs() const {
 }
 
 void PlayerSession::Load() {
-  if (!options_.logFile.empty()) {
-    log_ = std::fopen(options_.logFile.c_str(), "w");
-    if (!log_) {
-      log_ = stdout;
-      throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
-    }
-  }
+  // Every argument that names something to read is checked before anything is written: a bad
+  // PATH or input file leaves the log and the data folder untouched.
   CheckOutputs();
-  // Before the first scene: its create hooks may already read saves. A folder that cannot take a
-  // save stops the run here rather than failing every autosave.
-  if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
-  const int stale = Storage::Prepare();
   game_ = GameFolder::Open(options_.path);
   const GameFolder& game = game_;
-
-  world_ = std::make_unique<World>();
-  held_.emplace();
-  SetUpWorld(*world_);
-  if (stale > 0) {
-    world_->GetLog().Info("removed " + std::to_string(stale) +
-                          " temporary file(s) that interrupted saves left in " + Storage::Folder());
-  }
-  // Input before the first scene, so its hooks already see the replayed state.
-  auto& input = world_->GetService<Input>();
   if (!options_.inputFile.empty()) {
     recording_ = InputRecording::Load(options_.inputFile);
     // The recorded deltas drive the replay; a different --delta would be silently ignored.
@@ -116,8 +97,29 @@ void PlayerSession::Load() {
                     " s; leave --delta out");
       }
     }
-    input.Replay(*recording_);
   }
+  if (!options_.logFile.empty()) {
+    log_ = std::fopen(options_.logFile.c_str(), "w");
+    if (!log_) {
+      log_ = stdout;
+      throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
+    }
+  }
+  // Before the first scene: its create hooks may already read saves. A folder that cannot take a
+  // save stops the run here rather than failing every autosave.
+  if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
+  const int stale = Storage::Prepare();
+
+  world_ = std::make_unique<World>();
+  held_.emplace();
+  SetUpWorld(*world_);
+  if (stale > 0) {
+    world_->GetLog().Info("removed " + std::to_string(stale) +
+                          " temporary file(s) that interrupted saves left in " + Storage::Folder());
+  }
+  // Input before the first scene, so its hooks already see the replayed state.
+  auto& input = world_->GetService<Input>();
+  if (recording_) input.Replay(*recording_);
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
   if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);

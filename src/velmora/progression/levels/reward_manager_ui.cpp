@@ -1,5 +1,6 @@
 #include "velmora/progression/levels/reward_manager_ui.h"
 
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/ui/button.h"
@@ -44,5 +45,27 @@ void RewardManagerUi::Accept() {
 }
 
 VELMORA_REGISTER(RewardManagerUi);
+
+VELMORA_DESIGN_RULE(RewardManagerUi, [](const RewardManagerUi& window, DesignReport& report) {
+  constexpr const char* kUnset = "the reward window faults while a reward waits";
+  WarnUnset(report, window, "_RewardsParent", window._RewardsParent, kUnset);
+  WarnUnset(report, window, "_AcceptButton", window._AcceptButton, kUnset);
+});
+
+// The reward window switches the screen switcher of its own scene (a scene singleton).
+[[maybe_unused]] const bool kRewardWindowNeedsSwitcher =
+    DesignRules::AddFileRule([](DesignReport& report) {
+      if (!report.IsScene()) return;
+      bool window = false, switcher = false;
+      report.ForEachComponent([&](const Component& c) {
+        window = window || c.Type().IsA(TypeOf<RewardManagerUi>());
+        switcher = switcher || c.Type().IsA(TypeOf<GameManagerUi>());
+      });
+      if (window && !switcher) {
+        report.Warn(
+            "a RewardManagerUi without a GameManagerUi in the scene faults at every frame while a "
+            "reward waits");
+      }
+    });
 
 }  // namespace Velmora

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velmora/core/game/current_hero.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/current_hero.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/worldgen/minimap/level_readiness.h"
 
 namespace Velmora {
@@ -87,16 +87,9 @@ void MiniMapManager::LoadSection() {
   if (text.empty()) return;
   const std::string where = "the minimap section \"" + _dataPath + "\"";
   try {
-    MiniMapDataClass read = FromJson<MiniMapDataClass>(text, where);
-    for (const MiniMapPointClass& point : read._Points) {
-      // The saved positions become pixel coordinates: one that misses the mask is damage.
-      if (!OnMask(point._Pos.x, point._Pos.y)) {
-        throw Fault(where + ": point (" + FormatNumber(point._Pos.x) + ", " +
-                    FormatNumber(point._Pos.y) + ") lies outside the " + FormatNumber(_maskSize) +
-                    "-pixel mask");
-      }
-    }
-    _MiniMapData = std::move(read);
+    // Every point is kept, those off this mask too: levels share the section and their masks
+    // differ in size, so such a point is another level's. Only those on the mask are drawn.
+    _MiniMapData = FromJson<MiniMapDataClass>(text, where);
   } catch (const Fault& fault) {
     GetLog().Error(std::string(fault.what()) + "; the explored map starts again from nothing");
   }
