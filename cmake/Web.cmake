@@ -33,5 +33,5 @@ function(velmora_web_player target)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -sINVOKE_RUN=0
-    -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS -sENVIRONMENT=web)
+    -sEXPORTED_RUNTIME_METHODS=callMain,ccall,FS,IDBFS -sENVIRONMENT=web)
 endfunction()

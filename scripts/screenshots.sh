@@ -18,6 +18,9 @@
 #   docs/screenshots/render-sample.png  the renderer's sample frame (RenderSampleTest)
 #   docs/screenshots/debug-*.png        the rpg arena's frame with the frame-time and physics views
 #   docs/screenshots/inspector.png      (F2, F4), the navigation view (F7), the inspector (F6)
+#   docs/screenshots/editor*.png        the scene editor (--edit): the rpg arena's hero and a pillar
+#                                       selected with the move handles, td's spots with the turn
+#                                       handle and the template palette
 #   docs/screenshots/web-*.png          the RPG and td played by touch in headless Chromium
 #
 # A new picture is one `shot OUT PLAYER-ARGUMENTS...` line below.
@@ -31,7 +34,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 case "${1:-release}" in
-  -h | --help) sed -n '2,21p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,24p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
   release | ci) preset="${1:-release}" ;;
   *) echo "screenshots: unknown preset '$1' (release or ci)" >&2; exit 2 ;;
 esac
@@ -116,13 +119,27 @@ debug_shot() {  # OUT KEYS-FILE: arena.input with the keys added
 debug_shot docs/screenshots/debug-physics.png "$scratch/physics.keys"
 { key 1100 F7; key 1252 F1; } >"$scratch/navigation.keys"
 debug_shot docs/screenshots/debug-navigation.png "$scratch/navigation.keys"
-# The inspector finds the hero by name ("/hero", Return); its health's value is its 17th field.
+# The inspector finds the hero by name ("/hero", Return), then its health by field ("Tab maxh").
 { key 1210 F6
   f=1212
-  for k in Slash H E R O Return; do key "$f" "$k"; f=$((f + 2)); done
-  for f in $(seq 1228 2 1258); do key "$f" End; done
+  for k in Slash H E R O Return Tab M A X H Return; do key "$f" "$k"; f=$((f + 2)); done
 } >"$scratch/inspector.keys"
 debug_shot docs/screenshots/inspector.png "$scratch/inspector.keys"
+
+# The scene editor, opened on a scene (--edit) with a selection from an edit script and keys from
+# a recording: the help line (F1), the selection framed (F), the turn handle (E), a palette (T).
+editor_shot() {  # OUT SCENE SELECTION KEYS...
+  local out="$1" scene="$2" select="$3" f=1
+  shift 3
+  echo "select $select" >"$scratch/$(basename "$out" .png).edit"
+  { echo "velmora-input 1"
+    for k in F1 "$@"; do key "$f" "$k"; f=$((f + 2)); done
+  } >"$scratch/$(basename "$out" .png).input"
+  shot "$out" --edit "$scene" --edit-script "$scratch/$(basename "$out" .png).edit" \
+    --input "$scratch/$(basename "$out" .png).input" --frames $((f + 4))
+}
+editor_shot docs/screenshots/editor.png games/rpg/scenes/arena.json 'Hero "Pillar 1"' F
+editor_shot docs/screenshots/editor-2d.png games/td/scenes/field.json 'Spot2 Spot3' E T A
 
 VELMORA_SAMPLE_SCREENSHOT="$root/docs/screenshots/render-sample.png" \
   build/"$preset"/tests/velmora_tests --gtest_filter='RenderSampleTest.DrawsTheSampleScene' \

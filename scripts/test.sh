@@ -26,7 +26,8 @@ timeout="${VELMORA_TEST_TIMEOUT:-300}"
 
 step() { printf '\n==> %s\n' "$*"; }
 
-"$root/scripts/setup.sh"
+# The browser step's packages too, so a missing one shows before the long builds, not after.
+"$root/scripts/setup.sh" --web --browser
 export VELMORA_SETUP_DONE=1
 
 # Tests always run headless and silent, whatever the machine has.

@@ -6,8 +6,8 @@
 #   scripts/web.sh [--build-only] [--test-build] [--host ADDRESS] [--port N]
 #
 # --build-only   build, do not serve
-# --test-build   the quicker build the browser test uses (-O1, same code and files), in
-#                build/web-test/
+# --test-build   the same build into build/web-test/, where the browser test plays it (a
+#                build/web/ being served is left alone)
 # --host         the address to serve on (default 0.0.0.0, so a phone on the same network can
 #                open it; 127.0.0.1 keeps it to this machine)
 # --port         the port (default 8080)
@@ -38,8 +38,7 @@ cache="${VELMORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/web}"
 export VELMORA_WEB_CACHE="$cache"
 
 if [[ "${VELMORA_SETUP_DONE:-0}" != 1 ]]; then
-  VELMORA_SETUP_EXTRA_PACKAGES="${VELMORA_SETUP_EXTRA_PACKAGES:-} emscripten node-acorn" \
-    "$root/scripts/setup.sh"
+  "$root/scripts/setup.sh" --web
 fi
 # Debian's emscripten runs its JavaScript optimiser on Node, with Debian's acorn modules.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
@@ -54,17 +53,16 @@ for dir in rapidjson glm fmt fast_float stb; do
   ln -sfn "/usr/include/$dir" "$headers/$dir"
 done
 
-if [[ "$flavour" == test ]]; then
-  build="$root/build/web-test" optimise="-O1"
-else
-  build="$root/build/web" optimise="-O2"
-fi
+# The browser test plays exactly what ships: -O2 (its minified JavaScript included).
+build="$root/build/web"
+if [[ "$flavour" == test ]]; then build="$root/build/web-test"; fi
 cmake_build="$build/cmake"
+mkdir -p "$build"
 emcmake cmake -S "$root" -B "$cmake_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS=-fwasm-exceptions" "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions" \
-  "-DCMAKE_CXX_FLAGS_RELEASE=$optimise -DNDEBUG" \
-  -DVELMORA_WEB_DEPS="$deps" -DVELMORA_WEB_HEADERS="$headers" >"$build.configure.log" 2>&1 ||
-  { tail -n 40 "$build.configure.log" >&2; exit 1; }
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DVELMORA_WEB_DEPS="$deps" -DVELMORA_WEB_HEADERS="$headers" >"$build/configure.log" 2>&1 ||
+  { tail -n 40 "$build/configure.log" >&2; exit 1; }
 cmake --build "$cmake_build" -j"$jobs" --target velmora-play
 cp "$cmake_build/apps/play/velmora-play.js" "$cmake_build/apps/play/velmora-play.wasm" "$build/"
 

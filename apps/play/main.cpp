@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_command.h"
 #include "player_options.h"
 #include "player_session.h"
 #include "velmora/host/files/game_check.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
                 check.warnings.size());
     return check.errors.empty() ? 0 : 1;
   }
+  if (!options.editScript.empty() && !options.edit) return RunEditScriptCommand(options);
   PlayerSession session(options);
   try {
     session.Load();

@@ -12,8 +12,8 @@ const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
     "[--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B] | velmora-play [PATH] "
-    "--print-data-dir [--data-dir DIR] | "
-    "velmora-play --check PATH | velmora-play --schema FILE";
+    "--print-data-dir [--data-dir DIR] | velmora-play --check PATH | velmora-play --schema FILE | "
+    "velmora-play --edit PATH [--edit-script FILE] | velmora-play PATH --edit-script FILE";
 
 const char* const kPlayerOptionsHelp =
     "  PATH                     a game folder (its game.json names the first scene) or a scene "
@@ -40,7 +40,12 @@ const char* const kPlayerOptionsHelp =
     "  --check                  load every scene, template and asset of PATH's game folder\n"
     "                           without playing, print every error with its file and place\n"
     "  --schema FILE            write a JSON Schema of the scene, template and asset files\n"
-    "In a window: F1 shows the keys of the debug views, the inspector, pause and reload.\n"
+    "  --edit PATH              open PATH's scene in the scene editor (F10 plays it and comes\n"
+    "                           back)\n"
+    "  --edit-script FILE       apply the edits of FILE to PATH's scene; without --edit, stop\n"
+    "                           then (nothing is played)\n"
+    "In a window: F1 shows the keys of the debug views, the inspector, pause, reload and the\n"
+    "editor (F10).\n"
     "Exit codes: 0 done; 1 stopped, saves or the log could not be written, or --check found\n"
     "errors; 2 bad command line, PATH, file or data folder.";
 
@@ -77,6 +82,16 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
     } else if (arg == "--schema") {
       options.schemaFile = value();
       if (options.schemaFile.empty()) throw UsageError("--schema needs a file");
+    } else if (arg == "--edit") {
+      options.edit = true;
+      const std::string path = value();
+      if (havePath)
+        throw UsageError("one PATH only (got \"" + options.path + "\" and \"" + path + "\")");
+      options.path = path;
+      havePath = true;
+    } else if (arg == "--edit-script") {
+      options.editScript = value();
+      if (options.editScript.empty()) throw UsageError("--edit-script needs a file");
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {

@@ -6,6 +6,8 @@
 //   velmora-play [PATH] --print-data-dir [--data-dir DIR]
 //   velmora-play --check PATH
 //   velmora-play --schema FILE
+//   velmora-play --edit PATH [--edit-script FILE] [PATH's options]
+//   velmora-play PATH --edit-script FILE
 // With a display and without --headless it opens a window and plays until the window closes (or
 // for --frames N, when given).
 #include <cstdint>
@@ -36,6 +38,8 @@ struct PlayerOptions {
   bool printDataDir = false;  // print the storage folder the run would use, and stop
   bool check = false;         // load every file of PATH's game folder, report every error, stop
   std::string schemaFile;     // write the designer files' JSON Schema there, and stop
+  bool edit = false;          // open PATH's scene in the editor instead of playing it
+  std::string editScript;     // edits to apply to PATH's scene (then stop, unless editing)
 };
 
 // The shared random source's seed when --seed is not given (Random's default).

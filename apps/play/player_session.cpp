@@ -1,7 +1,7 @@
 #include "player_session.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -45,6 +45,7 @@ std::string LineOf(const LogEntry& entry) {
 PlayerSession::PlayerSession(PlayerOptions options) : options_(std::move(options)) {}
 
 PlayerSession::~PlayerSession() {
+  parkedEditor_.reset();
   world_.reset();  // teardown hooks may still log
   if (log_ && log_ != stdout) std::fclose(log_);
 }
@@ -83,6 +84,22 @@ void PlayerSession::CheckOutputs() const {
 }
 
 void PlayerSession::Load() {
+  // Every argument that names something to read is checked before anything is written: a bad
+  // PATH or input file leaves the log and the data folder untouched.
+  CheckOutputs();
+  game_ = GameFolder::Open(options_.path);
+  const GameFolder& game = game_;
+  if (!options_.inputFile.empty()) {
+    recording_ = InputRecording::Load(options_.inputFile);
+    // The recorded deltas drive the replay; a different --delta would be silently ignored.
+    for (const auto& [frame, recorded] : recording_->Deltas()) {
+      if (options_.deltaGiven && recorded != options_.delta) {
+        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
+                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
+                    " s; leave --delta out");
+      }
+    }
+  }
   if (!options_.logFile.empty()) {
     log_ = std::fopen(options_.logFile.c_str(), "w");
     if (!log_) {
@@ -92,21 +109,16 @@ void PlayerSession::Load() {
   }
   // Each line reaches the file as it is written, so a crash or a kill loses none of it.
   std::setvbuf(log_, nullptr, _IOLBF, 0);
-  CheckOutputs();
   // Before the first scene: its create hooks may already read saves. A folder that cannot take a
-  // save stops the run here rather than failing every autosave.
-  const GameFolder game = GameFolder::Open(options_.path);
+  // save stops the run here rather than failing every autosave. Each game saves in its own.
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
   Storage::SetGame(game.Name());
   const int stale = Storage::Prepare();
   const std::vector<std::string> adopted = Storage::AdoptSharedSaves();
 
   world_ = std::make_unique<World>();
-  Resources::AddFolder(game.Root());
-  if (options_.seed) world_->GetRandom().Seed(*options_.seed);
-  world_->GetLog().SetMemoryLimit(kLogMemory);
   held_.emplace();
-  world_->GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+  SetUpWorld(*world_);
   if (!adopted.empty()) {
     std::string names;
     for (const std::string& name : adopted) names += (names.empty() ? "" : ", ") + name;
@@ -120,48 +132,54 @@ void PlayerSession::Load() {
   }
   // Input before the first scene, so its hooks already see the replayed state.
   auto& input = world_->GetService<Input>();
-  if (!options_.inputFile.empty()) {
-    recording_ = InputRecording::Load(options_.inputFile);
-    // The recorded deltas drive the replay; a different --delta would be silently ignored.
-    for (const auto& [frame, recorded] : recording_->Deltas()) {
-      if (options_.deltaGiven && recorded != options_.delta) {
-        throw Fault("--delta and --input disagree: \"" + options_.inputFile + "\" plays frame " +
-                    std::to_string(frame) + " on with a delta of " + FormatNumber(recorded) +
-                    " s; leave --delta out");
-      }
-    }
-    input.Replay(*recording_);
-  }
+  if (recording_) input.Replay(*recording_);
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
-  // The screen's shape, a phone's if asked for, before the first scene lays out its interface.
-  Screen& screen = world_->GetService<Screen>();
-  screen.SetWindowSize(options_.screenWidth, options_.screenHeight);
-  const float* edges = options_.safeInsets;  // left, top, right, bottom
-  screen.SetSafeInsets(edges[0], edges[3], edges[2], edges[1]);
   if (!options_.headless) {
     window_ = Window::Open("Velmora - " + game.Name(), options_.screenWidth, options_.screenHeight);
   }
+  ShowWorld();
+  if (options_.edit) {
+    OpenEditor(game.FirstScene());
+  } else {
+    files_ = game.Register(*world_);
+    world_->LoadSceneNow(game.FirstScene());
+    if (!files_->LastError().empty()) throw Fault(files_->LastError());
+    reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
+  }
+  std::vector<std::string> lines = std::move(*held_);
+  held_.reset();
+  for (const std::string& line : lines) WriteLine(line);
+}
+
+void PlayerSession::SetUpWorld(World& world) {
+  Resources::AddFolder(game_.Root());
+  // The screen's shape, a phone's if asked for, before the first scene lays out its interface.
+  Screen& screen = world.GetService<Screen>();
+  screen.SetWindowSize(options_.screenWidth, options_.screenHeight);
+  const float* edges = options_.safeInsets;  // left, top, right, bottom
+  screen.SetSafeInsets(edges[0], edges[3], edges[2], edges[1]);
+  if (options_.seed) world.GetRandom().Seed(*options_.seed);
+  world.GetLog().SetMemoryLimit(kLogMemory);
+  world.GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
+}
+
+// The shown world draws into the window; its tools answer keys headless too (from recorded
+// input). Their help line waits for F1: it would cover the game's own interface. An Escape that
+// neither the tools nor the game take asks before quitting.
+void PlayerSession::ShowWorld() {
+  renderer_ = nullptr;
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
     renderer_ = &world_->GetService<Renderer>();
     if (window_) window_->UseFor(*renderer_);
     // Headless, only the frames that are saved are drawn.
     renderer_->SetDrawing(window_ != nullptr);
   }
-  files_ = game.Register(*world_);
-  world_->LoadSceneNow(game.FirstScene());
-  if (!files_->LastError().empty()) throw Fault(files_->LastError());
-  // The debug views and inspector answer keys headless too (from recorded input). Their help line
-  // waits for F1: it would cover the game's own interface.
   tools_ = &world_->GetService<DebugTools>();
-  tools_->Enable(false);
-  if (window_) world_->GetLog().Info("F1 shows the debug keys");
-  // Escape that the game does not take asks before quitting (recorded input presses it too).
+  if (!tools_->Enabled()) tools_->Enable(false);
+  if (window_ && !toldDebugKeys_) world_->GetLog().Info("F1 shows the debug keys");
+  toldDebugKeys_ = true;
   world_->GetService<QuitQuestion>().Enable();
-  reload_ = std::make_unique<LiveReload>(*world_, options_.path, files_);
-  std::vector<std::string> lines = std::move(*held_);
-  held_.reset();
-  for (const std::string& line : lines) WriteLine(line);
 }
 
 bool PlayerSession::SavesFrame(int64_t frame) const {
@@ -234,8 +252,10 @@ bool PlayerSession::PlayFrame() {
     renderer_->SaveScreenshot((std::filesystem::path(options_.screenshotDir) / name).string());
   }
   if (world_->GetService<Application>().QuitRequested()) return false;
-  const bool changed = window_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
-  if (tools_->TakeReloadRequest() || changed) ReloadScene();
+  const bool changed =
+      window_ && reload_ && (frame + 1) % kWatchFrames == 0 && reload_->FilesChanged();
+  if ((tools_->TakeReloadRequest() && reload_) || changed) ReloadScene();
+  if (tools_->TakeEditRequest()) SwitchEditing();
   return true;
 }
 
@@ -270,6 +290,7 @@ std::vector<std::string> PlayerSession::Finish() {
     problems.push_back(std::to_string(failed) + " save(s) could not be written to " +
                        Storage::Folder());
   }
+  parkedEditor_.reset();
   world_.reset();  // its teardown hooks may still log
   if (log_ && log_ != stdout) {
     const bool ok = std::fflush(log_) == 0 && !std::ferror(log_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player_options.h"
+#include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/scene_files.h"
 #include "velmora/host/input/input_recording.h"
 #include "velmora/host/scene/world.h"
@@ -51,9 +52,18 @@ class PlayerSession {
   void CheckOutputs() const;
   bool SavesFrame(int64_t frame) const;
   void ReloadScene();
+  // The services every world of the run gets: the log, the renderer in the window, the tools.
+  void SetUpWorld(World& world);
+  void ShowWorld();
+  // player_session_edit.cpp: the scene editor in this world, and F10 between it and play.
+  void OpenEditor(const std::string& scene);
+  void SwitchEditing();
 
   PlayerOptions options_;
+  GameFolder game_;
   std::unique_ptr<World> world_;
+  // The editor's world while the scene it edits plays in world_.
+  std::unique_ptr<World> parkedEditor_;
   std::shared_ptr<SceneFiles> files_;
   std::optional<InputRecording> recording_;
   std::unique_ptr<Window> window_;
@@ -65,6 +75,7 @@ class PlayerSession {
   int64_t frame_ = 0;
   bool bounded_ = true;
   bool drawnLast_ = false;
+  bool toldDebugKeys_ = false;  // once a session, not at each switch to or from the editor
   std::FILE* log_ = stdout;
   // While the first scene loads, lines wait here: a load that fails shows only its one message.
   std::optional<std::vector<std::string>> held_;

@@ -20,25 +20,11 @@ source_version() {
   apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1
 }
 
-# apt-get source needs a deb-src entry; Debian 12 ships none by default.
-ensure_deb_src() {
-  if [[ -n "$(source_version box2d)" ]]; then return; fi
-  if ((EUID != 0)); then
-    log "no Debian source packages are listed: add a deb-src entry for bookworm and run apt-get update"
-    exit 1
-  fi
-  log "adding a deb-src entry for Debian's source packages"
-  cat >/etc/apt/sources.list.d/velmora-deb-src.sources <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  apt-get update </dev/null >&2
-}
-
-ensure_deb_src
+# apt-get source needs a deb-src entry: scripts/setup.sh --web adds it.
+if [[ -z "$(source_version box2d)" ]]; then
+  log "no Debian source packages are listed: run scripts/setup.sh --web"
+  exit 1
+fi
 recipe_hash="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-12)"
 emcc_version="$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')"
 key="emcc-$emcc_version-$recipe_hash"

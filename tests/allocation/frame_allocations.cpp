@@ -49,11 +49,14 @@ size_t PhysicsInPlay(const World& world) {
 }
 
 // The entities and components the world holds, switched on or off: pooled ones are switched off
-// and kept, so this grows only where a pool spawns past what it held or an entity gains a
-// component it keeps (a chaser's first travel helper), and the world's lists grow with it.
+// and kept (free timers in the idle store), so this grows only where a pool spawns past what it
+// held or an entity gains a component it keeps (a chaser's first travel helper), and the world's
+// lists grow with it.
 size_t HeldInWorld(const World& world) {
   size_t held = 0;
-  world.ForEachEntity([&](Entity& e) { held += 1 + e.ComponentCount(); }, true);
+  const auto count = [&](Entity& e) { held += 1 + e.ComponentCount(); };
+  world.ForEachEntity(count, true);
+  world.IdleStore().ForEachEntity(count);
   return held;
 }
 

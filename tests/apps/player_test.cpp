@@ -98,6 +98,9 @@ TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
       {"'" + game.Path() + "' --data-dir '" + (game / "game.json/saves") + "'", "cannot be made"},
       {"'" + game.Path() + "' --input '" + game.Path() + "'", "is a folder, not an input file"},
       {"'" + game.Path() + "' --delta 0.1 --input '" + input + "'", "--delta and --input disagree"},
+      {"--edit", "--edit needs a value"},
+      {"'" + game.Path() + "' --edit '" + game.Path() + "'", "one PATH only"},
+      {"'" + game.Path() + "' --edit-script '" + (game / "none.edit") + "'", "none.edit"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Play(scratch, arguments);
@@ -106,6 +109,23 @@ TEST_F(PlayerBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
     EXPECT_THAT(run.err, HasSubstr(message)) << arguments;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "") << arguments;
+  }
+}
+
+// Everything the run reads is checked before it writes anything: a bad PATH or input file leaves
+// the data folder unmade (no probe file in it) and the log unwritten.
+TEST_F(PlayerBinary, ABadPathOrInputTouchesNeitherTheDataFolderNorTheLog) {
+  const std::string data = scratch / "fresh-data", log = scratch / "run.log";
+  const std::string cases[] = {
+      "'" + (game / "missing") + "'",
+      "'" + scratch.Path() + "'",
+      "'" + game.Path() + "' --input '" + (game / "missing.input") + "'",
+  };
+  for (const std::string& arguments : cases) {
+    const Outcome run = Play(scratch, arguments + " --data-dir '" + data + "' --log '" + log + "'");
+    EXPECT_EQ(run.code, 2) << arguments;
+    EXPECT_FALSE(std::filesystem::exists(data)) << arguments;
+    EXPECT_FALSE(std::filesystem::exists(log)) << arguments;
   }
 }
 
@@ -280,6 +300,66 @@ TEST_F(PlayerBinary, AFaultRepeatedEveryFrameIsWrittenOnceAndCountedInTheSummary
   EXPECT_THAT(run.out, EndsWith(", faults 1 (repeated 499 times)\n"));
 }
 
+// What loads without an error yet plays wrong is told before play, with file and place: unset
+// windows, a reward window with no screen switcher, a gun at the scene root, generators without
+// templates or with a size of 0, a tower without a gun, a platformer hero scaled on its own entity.
+// Warnings leave the exit code at 0, and the game still plays them.
+TEST_F(PlayerBinary, CheckWarnsOfUnsetReferencesAndDegenerateSizesWithFileAndPlace) {
+  game.Write("game.json", R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})");
+  game.Write("scenes/main.json", R"({"entities": [
+      {"name": "Windows", "components": [{"type": "WindowManagerUi", "fields": {"_List": [
+          {"_WindowType": "MainWindow", "_WindowObject": "Main"}, {"_WindowType": "GameWindow"}]}}]},
+      {"name": "Main"},
+      {"name": "Screens", "components": [{"type": "GameManagerUi"}]},
+      {"name": "Gun", "components": [{"type": "GunTopdown2D"}]},
+      {"name": "Road", "components": [{"type": "RoadDungeonGenarator", "fields": {"_SizeMuliply": 0}}]},
+      {"name": "Grid", "components": [{"type": "AdvancedGridLevelGenerator3D", "fields": {"_Scale": 0}}]},
+      {"name": "Tower", "components": [{"type": "TowerDefensePlayer2DArcherTower"}]},
+      {"name": "Layers", "components": [{"type": "GridLevelGenerator3D", "fields": {
+          "_Data": [{"_Name": "Trees"}]}}]},
+      {"name": "Hero", "scale": [2, 2, 2], "components": [{"type": "PlatformerPlayer2D"}]}]})");
+  game.Write("scenes/rewards.json",
+             R"({"entities": [{"name": "Rewards", "components": [{"type": "RewardManagerUi"}]}]})");
+  const Outcome check = Play(scratch, "--check '" + game.Path() + "'");
+  EXPECT_EQ(check.code, 0) << check.err;
+  const std::string main = "warning: scenes/main.json: ";
+  for (const std::string& line : {
+           main + "entities[0].components[0] \"WindowManagerUi\"._List[1]._WindowObject: not set: "
+                  "the window manager faults at every switch\n",
+           main + "entities[2].components[0] \"GameManagerUi\"._PauseWindow: not set: the switcher "
+                  "faults at every switch of state\n",
+           main + "entities[3].components[0] \"GunTopdown2D\": at the scene root: the gun needs a "
+                  "parent to aim by and faults at every shot\n",
+           main + "entities[4].components[0] \"RoadDungeonGenarator\"._ConnerTile: not set: the "
+                  "generator faults when it needs this piece\n",
+           main + "entities[4].components[0] \"RoadDungeonGenarator\"._SizeMuliply: 0: every piece "
+                  "lands on one spot with no size\n",
+           main + "entities[5].components[0] \"AdvancedGridLevelGenerator3D\"._Walls: empty: the "
+                  "generator faults when it needs this piece\n",
+           main + "entities[5].components[0] \"AdvancedGridLevelGenerator3D\"._Scale: 0: every "
+                  "piece lands on one spot with no size\n",
+           main + "entities[6].components[0] \"TowerDefensePlayer2DArcherTower\": no gun on its "
+                  "entity: the tower faults at every frame\n",
+           main + "entities[7].components[0] \"GridLevelGenerator3D\"._Data[0]._Tiles: empty: "
+                  "the generator faults when it needs this piece\n",
+           main + "entities[8].components[0] \"PlatformerPlayer2D\": its entity's scale becomes "
+                  "(1, 1, 1) or (-1, 1, 1) at the first move: scale a child that holds the "
+                  "picture instead\n",
+           std::string(
+               "warning: scenes/rewards.json: entities[0].components[0] \"RewardManagerUi\": "
+               "needs a GameManagerUi in the scene to switch to the reward screen (it faults "
+               "at every frame while a reward waits), and the scene has none\n"),
+       }) {
+    EXPECT_THAT(check.out, HasSubstr(line));
+  }
+  EXPECT_THAT(check.out, EndsWith(": 0 error(s), 29 warning(s)\n"));
+
+  const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 3");
+  EXPECT_EQ(play.code, 0) << play.err;
+  EXPECT_THAT(play.out, HasSubstr(main + "entities[5].components[0]"));
+  EXPECT_THAT(play.out, HasSubstr("frames 3, "));
+}
+
 // A save that cannot be written during play (its name is taken by a folder): one report, retries at
 // the store's own interval, a summary that says so, and exit code 1. Files that interrupted saves
 // left behind are cleared at start.
@@ -348,6 +428,25 @@ std::vector<std::string> Samples() {
     if (std::filesystem::exists(entry.path() / "game.json")) samples.push_back(entry.path());
   }
   return samples;
+}
+
+TEST_F(PlayerBinary, AnEditScriptChangesTheSceneFileAndPlaysNothing) {
+  const std::string script = game.Write("move.edit", "move A/B by 0 2 0\nadd entity \"D\"\nsave\n");
+  const Outcome run =
+      Play(scratch, "'" + (game / "scenes/main.json") + "' --edit-script '" + script + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "saved scenes/main.json\nedited scenes/main.json: 2 change(s)\n");
+  EXPECT_EQ(
+      TempFolder::Read(game / "scenes/main.json"),
+      R"({"entities": [{"name": "A", "children": [{"name": "B", "position": [0, 2, 0]}]}, {"name": "C"}, {"name": "D"}]})");
+  EXPECT_EQ(Play(scratch, "--check '" + game.Path() + "'").code, 0);
+
+  // A line that cannot be done stops the script there, with its place.
+  const std::string bad = game.Write("bad.edit", "delete C\ndelete Nobody\nsave\n");
+  const Outcome refused = Play(scratch, "'" + game.Path() + "' --edit-script '" + bad + "'");
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_EQ(refused.err, "velmora-play: " + bad + ":2: \"Nobody\": no entity of that name\n");
+  EXPECT_THAT(TempFolder::Read(game / "scenes/main.json"), HasSubstr("\"C\""));
 }
 
 TEST_F(PlayerBinary, CheckPassesEverySampleAndAGoodFolder) {

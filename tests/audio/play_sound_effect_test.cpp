@@ -1,6 +1,7 @@
 // The sound-playing components: one restarted source in optimised mode, overlapping holders in
-// holder mode, a loop that ends with its component, the moments chosen by the event flags, a
-// random clip through the sound manager, and PlaySound cutting off what its source plays.
+// holder mode, a loop that plays on until its component is destroyed, the moments chosen by the
+// event flags, a random clip through the sound manager, and PlaySound cutting off what its source
+// plays.
 #include <gtest/gtest.h>
 
 #include "velmora/audio/play_sound.h"
@@ -112,21 +113,19 @@ TEST_F(PlaySoundEffectTest, EachSelectedMomentPlaysAndOthersDoNot) {
   }
 }
 
-TEST_F(PlaySoundEffectTest, AHolderLoopPlaysOnUntilItsComponentIsDisabledOrDestroyed) {
+TEST_F(PlaySoundEffectTest, AHolderLoopPlaysOnWhileItsComponentIsOffUntilItIsDestroyed) {
   PlaySoundEffect& loop = Effect(false, true);
   loop.Play();
   t.StepSeconds(1);  // four lengths of the clip
   EXPECT_EQ(Playing().size(), 1u);
   loop.GetEntity().SetActive(false);
-  t.Step();
-  EXPECT_TRUE(Playing().empty());
   t.StepSeconds(1);
-  EXPECT_TRUE(Playing().empty());
-
-  PlaySoundEffect& again = Effect(false, true);
-  again.Play();
-  t.StepSeconds(0.5f);
-  t->Destroy(again);
+  EXPECT_EQ(Playing().size(), 1u);
+  loop.SetEnabled(false);
+  loop.GetEntity().SetActive(true);
+  t.StepSeconds(1);
+  EXPECT_EQ(Playing().size(), 1u);
+  t->Destroy(loop);
   t.StepSeconds(1);
   EXPECT_TRUE(Playing().empty());
   EXPECT_TRUE(t.Faults().empty());

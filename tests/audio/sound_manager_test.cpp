@@ -90,7 +90,8 @@ TEST_F(SoundManagerTest, AHolderWhoseClipEndedPlaysTheNextClipWhileOneStillPlayi
   EXPECT_TRUE(Holders(other)[0]->IsPlaying());
   EXPECT_EQ(first->GetTransform().Position(), (Vector3{1, 0, 0}));
   EXPECT_NE(&Holders(hit)[0]->GetEntity(), first);
-  EXPECT_EQ(t->LiveEntityCount(), entities + 1);
+  // The reused holder back from the idle store, and the new one.
+  EXPECT_EQ(t->LiveEntityCount(), entities + 2);
 
   manager->CharacterHit();  // no position: the reused holder is back at the origin
   t.Step(20);

@@ -51,14 +51,16 @@ function sceneOf(game, recording) {
   const match = new RegExp(`games/${game}/(scenes/[A-Za-z0-9_./-]+\\.json)`).exec(head);
   return match ? match[1] : null;
 }
-function native(game, recording, scene) {
-  const data = fs.mkdtempSync(path.join(out, "native-data-"));
+// The native player's summary line for a recording; `data` keeps the save folder (a fresh one
+// otherwise), `frames` plays that many.
+function native(game, recording, scene, { data = null, frames = null } = {}) {
+  const folder = data ?? fs.mkdtempSync(path.join(out, "native-data-"));
   const target = scene ? path.join(root, "games", game, scene) : path.join(root, "games", game);
-  const line = execFileSync(args.native, [target, "--headless", "--data-dir", data, "--input",
-    path.join(root, "games", game, "input", recording)],
+  const line = execFileSync(args.native, [target, "--headless", "--data-dir", folder, "--input",
+    path.join(root, "games", game, "input", recording), ...(frames ? ["--frames", `${frames}`] : [])],
     { env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" } })
     .toString().trim().split("\n").pop();
-  fs.rmSync(data, { recursive: true, force: true });
+  if (!data) fs.rmSync(folder, { recursive: true, force: true });
   return line;
 }
 
@@ -130,7 +132,9 @@ for (const game of games) {
   const recording = recordingOf(game);
   if (!check(recording !== null, `${game}: has a recorded play in input/`)) continue;
   const scene = sceneOf(game, recording);
+  const nativeStart = performance.now();
   const expected = native(game, recording, scene);
+  const nativeMs = performance.now() - nativeStart;
   const { context, page, messages } = await openPage(
     `game=${game}&headless=1&input=${recording}` + (scene ? `&scene=${scene}` : ""));
   try {
@@ -139,7 +143,7 @@ for (const game of games) {
     check(state.code === 0 && state.summary === expected, `${game}: ${recording} in the browser`,
       state.summary === expected ? state.summary
         : `"${state.summary}" (code ${state.code}, ${state.error}) instead of "${expected}"`);
-    summaries.push({ game, recording, summary: state.summary, expected });
+    summaries.push({ game, recording, summary: state.summary, expected, ms: state.runMs, nativeMs });
   } catch (e) {
     check(false, `${game}: ${recording} in the browser`, `${e.message}\n${messages.slice(-10).join("\n")}`);
   }
@@ -165,6 +169,93 @@ for (const game of games) {
   }
   await shown.context.close();
 }
+
+// A drawn play's frame times: the rpg arena's recording, its first 300 frames in the page's window
+// (bench/drawn_play_bench.cpp draws the same frames natively, headless). Each frame's own work
+// and the time between frames; the same summary as natively, drawn or not.
+let drawn = null;
+async function drawnPlay() {
+  const expected = native("rpg", "arena.input", "scenes/arena.json", { frames: 300 });
+  const { context, page, messages } =
+    await openPage("game=rpg&scene=scenes/arena.json&input=arena.input&frames=300");
+  try {
+    await until(page, () => window.velmora && window.velmora.done, 120000);
+    const state = await page.evaluate(() => window.velmora);
+    const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+    drawn = { work: median(state.workTimes), workMean: mean(state.workTimes),
+              interval: median(state.frameTimes), intervalMean: mean(state.frameTimes) };
+    check(state.summary === expected, "rpg: arena.input drawn in the window",
+      state.summary === expected ? state.summary : `"${state.summary}" instead of "${expected}"`);
+  } catch (e) {
+    check(false, "rpg: arena.input drawn in the window", `${e.message}\n${messages.slice(-10).join("\n")}`);
+  }
+  await context.close();
+}
+if (games.includes("rpg")) await drawnPlay();
+
+// Saves across page loads, on the rpg campaign: the campaign played in one load leaves its save
+// in IndexedDB; after a reload the campaign's return reads it (the same summary as natively,
+// where it differs from a fresh start) while every write to IndexedDB fails, as when the browser
+// aborts a copy (the page closed half-way, storage full). A third load finds the first save as the
+// native player wrote it, byte for byte, and nothing else.
+async function savesAcrossReloads() {
+  const data = fs.mkdtempSync(path.join(out, "native-saves-"));
+  const campaign = native("rpg", "campaign.input", "scenes/village.json", { data, frames: 3010 });
+  const saved = fs.readFileSync(path.join(data, "GameData.json"), "utf8");
+  const back = native("rpg", "campaign_return.input", null, { data, frames: 1300 });
+  fs.rmSync(data, { recursive: true, force: true });
+  const fresh = native("rpg", "campaign_return.input", null, { frames: 1300 });
+
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const play = async (query, failWrites = false) => {
+    const page = await context.newPage();
+    const messages = [];
+    page.on("console", (m) => messages.push(m.text()));
+    if (failWrites) {
+      await page.addInitScript(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...values) {
+          const request = put.apply(this, values);
+          this.transaction.abort();
+          return request;
+        };
+      });
+    }
+    try {
+      await page.goto(base + "play.html?game=rpg&headless=1&" + query);
+      await until(page, () => window.velmora && window.velmora.done && !window.velmora.storage.busy,
+        240000);
+      return await page.evaluate(() => {
+        const files = {};
+        for (const name of FS.readdir("/data")) {
+          if (name !== "." && name !== "..") files[name] = FS.readFile("/data/" + name, { encoding: "utf8" });
+        }
+        const { summary, code, error, storage } = window.velmora;
+        return { summary, code, error, storage, files };
+      });
+    } catch (e) {
+      return { summary: "", error: `${e.message}\n${messages.slice(-10).join("\n")}`, storage: {}, files: {} };
+    } finally {
+      await page.close();
+    }
+  };
+
+  const first = await play("scene=scenes/village.json&input=campaign.input&frames=3010");
+  check(first.summary === campaign && first.storage.kept >= 1, "rpg: the campaign saves in the browser",
+    `"${first.summary}" (${first.error}), ${JSON.stringify(first.storage)}`);
+  const again = await play("input=campaign_return.input&frames=1300", true);
+  check(again.summary === back && back !== fresh, "rpg: a reload reads the campaign's save",
+    again.summary === back ? again.summary : `"${again.summary}" (${again.error}) instead of "${back}"`);
+  check(again.storage.failed >= 2 && again.storage.kept === 0,
+    "rpg: each save tried again after IndexedDB aborted the last", JSON.stringify(again.storage));
+  const kept = await play("frames=1");
+  check(JSON.stringify(Object.keys(kept.files)) === '["GameData.json"]' &&
+    kept.files["GameData.json"] === saved, "rpg: the aborted saves left the campaign's save whole",
+    `files ${Object.keys(kept.files).join(", ")}`);
+  await context.close();
+}
+if (games.includes("rpg")) await savesAcrossReloads();
 
 // Touch: dispatched through the browser's own touch input (DevTools protocol), as a phone sends it.
 // One DevTools session a page: the browser keeps the fingers down between its events.
@@ -215,26 +306,42 @@ async function playByTouch(game, scene, moves) {
 
 if (games.includes("rpg")) {
   await playByTouch("rpg", "scenes/arena.json", async (page) => {
-    // The stick in the bottom-left corner follows the finger pushed right and comes back when it
-    // lifts; a second finger holds the attack button at the bottom right meanwhile, and the game
-    // plays on without a fault.
+    // The stick in the bottom-left corner follows the finger pushed right, and the hero runs
+    // right (world x) under it; a second finger on the attack button at the bottom right swings
+    // the weapon meanwhile. Lifted, the knob comes back and the hero stands.
+    const hero = () => page.evaluate(() => window.velmora.peek("Hero"));
+    const start = await hero();
     await touch(page, "touchStart", [[150, 600]]);
     for (let x = 150; x <= 230; x += 20) {
       await touch(page, "touchMove", [[x, 600]]);
       await waitFrames(page, 2);
     }
-    await waitFrames(page, 5);
+    await waitFrames(page, 20);
     const pushed = await knobAt(page, 600);
+    const running = await hero();
     await touch(page, "touchStart", [[230, 600], [1160, 620]]);
-    await waitFrames(page, 10);
+    const states = [];
+    for (let i = 0; i < 10; i++) {
+      await waitFrames(page, 1);
+      states.push((await hero()).state);
+    }
     await touch(page, "touchEnd", []);
-    await waitFrames(page, 10);
+    await waitFrames(page, 60);
     const back = await knobAt(page, 600);
+    const standing = await hero();
     check(pushed > back + 30, "rpg: the stick follows a dispatched touch",
       `knob pushed to x ${pushed.toFixed(0)}, back at ${back.toFixed(0)}`);
+    const moved = running.position[0] - start.position[0];
+    check(start.state === "Idle" && running.state === "Run" && moved > 1 &&
+      Math.abs(running.position[2] - start.position[2]) < moved / 4,
+      "rpg: the hero runs right under the stick",
+      `${start.state} at ${start.position.map((v) => v.toFixed(2))}, then ${running.state} at ` +
+      `${running.position.map((v) => v.toFixed(2))}`);
+    check(states.includes("Attack") && standing.state === "Idle",
+      "rpg: the attack button swings the weapon", `${states.join(" ")}, then ${standing.state}`);
     const state = await page.evaluate(() => window.velmora);
     const faults = state.log.filter((line) => line.startsWith("error: "));
-    check(!state.done && faults.length === 0, "rpg: stick and attack button held together, no fault",
+    check(!state.done && faults.length === 0, "rpg: played by touch without a fault",
       faults.slice(0, 3).join("; "));
   });
 }
@@ -262,12 +369,21 @@ const player = gz("velmora-play.wasm") + gz("velmora-play.js");
 check(player < 10 * 1048576, "the player is under 10 MB compressed", mb(player));
 for (const game of games) console.log(`size  ${game}: ${mb(gz(game + ".data"))} compressed`);
 console.log(`size  fonts: ${mb(gz("fonts.data"))} compressed`);
+for (const s of summaries) {
+  console.log(`time  ${s.game}: ${s.recording} played headless in ${s.ms.toFixed(0)} ms in the ` +
+    `browser, ${s.nativeMs.toFixed(0)} ms natively (the whole process)`);
+}
 for (const t of timings) {
   console.log(`time  ${t.game}: first frame ${t.first.toFixed(0)} ms after the page began to ` +
     `load, median frame ${t.median.toFixed(1)} ms`);
 }
+if (drawn) {
+  console.log(`time  rpg arena.input drawn in the window: each frame's work median ` +
+    `${drawn.work.toFixed(1)} ms (mean ${drawn.workMean.toFixed(1)}), between frames median ` +
+    `${drawn.interval.toFixed(1)} ms (mean ${drawn.intervalMean.toFixed(1)})`);
+}
 const slowest = Math.max(...timings.map((t) => t.first));
 check(timings.length > 0 && slowest < 2000, "every first frame within 2 s", `${slowest.toFixed(0)} ms`);
-fs.writeFileSync(path.join(out, "figures.json"), JSON.stringify({ summaries, timings, player }, null, 1));
+fs.writeFileSync(path.join(out, "figures.json"), JSON.stringify({ summaries, timings, drawn, player }, null, 1));
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

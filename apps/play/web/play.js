@@ -1,14 +1,19 @@
 // Plays one sample in the page: play.html?game=NAME[&scene=scenes/FILE.json][&input=FILE.input]
 // [&headless=1][&frames=N]. The game's files come from NAME.data (packed by scripts/web.sh), the
 // saves live in /data, kept in the browser's IndexedDB. What happened is in window.velmora: the
-// summary line and exit code once the run ends, the time of the first drawn frame, frame times.
+// summary line and exit code once the run ends (and runMs, the run's time from loading the game
+// to its last frame), the time of the first drawn frame, the times between frames and each
+// frame's own work, whether the storage is being copied (storage.busy) and how many copies were
+// kept or failed. window.velmora.peek(NAME) tells where an entity of the running game stands and
+// its animation state.
 "use strict";
 
 (function () {
   const params = new URLSearchParams(location.search);
   const status = document.getElementById("status");
   const state = (window.velmora = { done: false, code: null, summary: "", error: "", log: [],
-                                     firstFrameMs: null, frameTimes: [] });
+                                     firstFrameMs: null, frameTimes: [], workTimes: [], runMs: null,
+                                     storage: { busy: false, kept: 0, failed: 0 } });
   const show = (text) => { status.textContent = text; };
   const fail = (text) => { state.done = true; state.code = 2; state.error = text; show(text); };
 
@@ -41,36 +46,71 @@
   const seed = params.get("seed");
   if (seed !== null && /^[0-9]+$/.test(seed)) args.push("--seed", seed);
 
-  let syncing = false, again = false;
+  // One copy to IndexedDB at a time (one transaction: a reload sees the old files or the new
+  // ones); a change made while one runs is copied right after it. A transaction the browser
+  // aborts (storage full, say) never calls back through FS.syncfs, so its abort event ends the
+  // copy that opened it too, or no later save would ever be kept.
+  const storage = state.storage;
+  let again = false, copying = null;
   const persist = () => {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, (error) => {
-      syncing = false;
-      if (error) console.warn("velmora: saves not kept in the browser's storage:", error);
+    if (storage.busy) { again = true; return; }
+    storage.busy = true;
+    let settled = false;
+    const settle = (copying = (error) => {
+      if (settled) return;
+      settled = true;
+      if (error) {
+        storage.failed++;
+        console.warn("velmora: saves not kept in the browser's storage:", error);
+      } else {
+        storage.kept++;
+      }
+      storage.busy = false;
       if (again) { again = false; persist(); }
     });
+    watchAborts();
+    FS.syncfs(false, settle);
   };
+  const watchAborts = () => {
+    const db = IDBFS.dbs["/data"];  // opened by the first copy (the one at load)
+    if (!db || db.velmoraWatched) return;
+    db.velmoraWatched = true;
+    const open = db.transaction.bind(db);
+    db.transaction = (stores, mode) => {
+      const transaction = open(stores, mode);
+      const settle = copying;
+      if (mode === "readwrite" && settle) {
+        transaction.addEventListener("abort", () =>
+          settle(transaction.error || new Error("the copy was aborted")));
+      }
+      return transaction;
+    };
+  };
+  Object.defineProperty(state, "peek", {
+    value: (name) => JSON.parse(Module.ccall("velmora_peek", "string", ["string"], [name])),
+  });
 
-  let last = null;
+  let last = null, started = null;
   window.Module = {
     canvas: document.getElementById("canvas"),
     noInitialRun: true,
     print: (line) => { state.log.push(line); console.log(line); },
     printErr: (line) => { state.log.push(line); console.warn(line); },
     persistStorage: persist,
-    onFrame: () => {
+    onFrame: (workMs) => {
       const now = performance.now();
       if (state.firstFrameMs === null) {
         state.firstFrameMs = now;
         show("");
       } else if (state.frameTimes.length < 10000) {
         state.frameTimes.push(now - last);
+        state.workTimes.push(workMs);
       }
       last = now;
     },
     onSummary: (code, summary, error) => {
-      Object.assign(state, { done: true, code: code, summary: summary, error: error });
+      Object.assign(state, { done: true, code: code, summary: summary, error: error,
+                             runMs: performance.now() - started });
       if (code !== 0 || !args.includes("--headless")) show(error || summary);
     },
     preRun: [() => {
@@ -79,11 +119,13 @@
       addRunDependency("velmora-storage");
       FS.syncfs(true, (error) => {
         if (error) console.warn("velmora: the browser's storage could not be read:", error);
+        watchAborts();
         removeRunDependency("velmora-storage");
       });
     }],
     onRuntimeInitialized: () => {
       show(args.includes("--headless") ? "Playing " + (input || "") + "…" : "");
+      started = performance.now();
       Module.callMain(args);
     },
   };

@@ -56,11 +56,12 @@ void PlaySoundEffect::PlayInHolder() {
   source.Play();
   if (!_Loop) return;
   _loopHolder = Handle<Entity>(entity);
-  // Owned by this component: once it is destroyed the time-out plays nothing.
+  // Owned by this component: once it is destroyed the time-out plays nothing. Switched off, it
+  // plays on: the loop belongs to the scene.
   holder.OnTimeOutAction().Add(
       [this] {
         _loopHolder = Handle<Entity>();
-        if (IsActiveAndEnabled()) PlayInHolder();
+        PlayInHolder();
       },
       this);
 }
@@ -68,11 +69,6 @@ void PlaySoundEffect::PlayInHolder() {
 void PlaySoundEffect::StopLoop() {
   if (Entity* holder = _loopHolder.TryGet()) GetWorld().Destroy(*holder);
   _loopHolder = Handle<Entity>();
-}
-
-void PlaySoundEffect::OnDisable() {
-  StopLoop();
-  CommenEvents::OnDisable();
 }
 
 void PlaySoundEffect::OnDestroy() { StopLoop(); }

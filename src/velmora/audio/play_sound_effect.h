@@ -1,8 +1,9 @@
 #pragma once
 // Plays a clip at the moments its event flags select. Optimised mode reuses one audio source on
 // the own entity, so a new play restarts it; holder mode gives each play a sound holder of its
-// own, so plays overlap, and may loop the clip. A loop ends with its component: disabling or
-// destroying the component stops the sound now playing and plays no more.
+// own, so plays overlap, and may loop the clip. A loop plays on while its component is switched
+// off, until its scene goes; destroying the component stops the sound now playing and plays no
+// more (a loop nothing could ever stop again would outlive what made it).
 #include <memory>
 
 #include "velmora/core/events/commen_events.h"
@@ -31,7 +32,6 @@ class PlaySoundEffect : public CommenEvents {
 
  protected:
   void AfterCreated() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:

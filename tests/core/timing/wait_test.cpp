@@ -119,10 +119,10 @@ TEST(WaitTest, ATimerThatTimedOutServesTheNextWaitWhileTheEndedWaitStaysEnded) {
   first.OnWaitAction().Add([&] { ++firstTicks; });
   t.Step(2);  // one tick, then the time-out switches the timer off
   ASSERT_FALSE(first.Running());
-  const size_t entities = t->LiveEntityCount();
+  ASSERT_EQ(t->IdleStore().RootCount(), 1u);
 
   Wait second(t.GetWorld(), 0.1f);
-  EXPECT_EQ(t->LiveEntityCount(), entities) << "the switched-off timer is taken again";
+  EXPECT_EQ(t->IdleStore().RootCount(), 0u) << "the switched-off timer is taken again";
   EXPECT_FALSE(first.Running());
   EXPECT_THROW(first.Tang(), MissingReference);
   EXPECT_FALSE(first == second);
@@ -136,6 +136,32 @@ TEST(WaitTest, ATimerThatTimedOutServesTheNextWaitWhileTheEndedWaitStaysEnded) {
   EXPECT_THAT(tangs, ElementsAre(FloatEq(0.4f), FloatEq(0.8f), 1.f));
   EXPECT_EQ(timeOuts, 1);
   EXPECT_FALSE(second.Running());
+}
+
+// A timer waiting to be reused is out of the scene: no find, count or entity tree sees it, and a
+// scene change leaves it to serve the next scene's waits.
+TEST(WaitTest, AFreeTimerIsOutOfTheSceneAndItsFindsAndServesTheNextScene) {
+  TestWorld t(1, 0.04f);
+  t->RegisterScene("Next", [](World&, Scene&) {});
+  const size_t before = t->LiveEntityCount();
+  Wait(t.GetWorld(), 0.04f);
+  t.Step(2);
+  EXPECT_EQ(t->LiveEntityCount(), before);
+  EXPECT_TRUE(t->FindAll<WaitTimer>(true).empty());
+  EXPECT_EQ(t->FirstEntity([](Entity& e) { return e.Name() == "WaitTimer"; }, true), nullptr);
+  EXPECT_EQ(t->ActiveScene().RootCount(), 0u);
+  ASSERT_EQ(t->IdleStore().RootCount(), 1u);
+  Entity* parked = &t->IdleStore().RootAt(0);
+
+  ASSERT_TRUE(t->LoadSceneNow("Next"));
+  Wait next(t.GetWorld(), 0.1f);
+  ASSERT_EQ(t->ActiveScene().RootCount(), 1u);
+  EXPECT_EQ(&t->ActiveScene().RootAt(0), parked);  // the same timer, back in play
+  EXPECT_TRUE(parked->ActiveSelf());
+  EXPECT_EQ(t->IdleStore().RootCount(), 0u);
+  t.Step(4);
+  EXPECT_FALSE(next.Running());
+  EXPECT_EQ(t->IdleStore().RootCount(), 1u);
 }
 
 TEST(WaitTest, AReusedTimerStopsCallingAListenerWhoseOwnerIsDestroyed) {

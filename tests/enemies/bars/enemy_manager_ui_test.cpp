@@ -73,6 +73,10 @@ TEST(EnemyHealthBarTest, IsScaledToTheScreenFollowsItsEnemyAndShowsThreeSecondsA
   s.t.Step();
   EXPECT_EQ(group.alpha, 0);
 
+  goblin.MaxHealth.SetValue(0);  // no span: an empty bar, not NaN
+  s.t.Step();
+  EXPECT_EQ(bar._bar->fillAmount, 0);
+
   static_cast<IDamageble&>(goblin).Damage(500);
   EXPECT_TRUE(ActiveBars(s).empty());  // the death switches it off, back to the pool
 }

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "enemies/towerdefense/td_test_world.h"
+#include "velmora/combat/guns/auto_spawner.h"
 #include "velmora/combat/guns/gun.h"
+#include "velmora/combat/guns/gun_topdown_2d.h"
+#include "velmora/combat/guns/rpg_player_gun.h"
 #include "velmora/host/math/vector_math.h"
 
 namespace Velmora {
@@ -70,6 +73,30 @@ TEST_F(TdArcherTowerTest, ATargetLeavingIsForgottenButAnotherLeavingChangesNothi
   t.Step();
   EXPECT_FALSE(tower_->Target());
   EXPECT_FALSE(gun_->Enabled());
+}
+
+// Every kind of shooter serves as the tower's gun, the player gun too: switched on with a target,
+// off without, and no fault at any frame.
+TEST_F(TdArcherTowerTest, EveryKindOfGunIsSwitchedByTheTarget) {
+  auto& enemy = Walker({3, 4, 0}, 0);
+  const auto check = [&](auto* kind, const char* name) {
+    using Shooter = std::remove_pointer_t<decltype(kind)>;
+    SCOPED_TRACE(name);
+    Entity& e = t.Make(name);
+    Shooter& gun = e.AddComponent<Shooter>();
+    auto& tower = e.AddComponent<TowerDefensePlayer2DArcherTower>();
+    tower._GunHatch = Handle<Entity>(e);
+    t.Step();
+    EXPECT_FALSE(gun.Enabled());
+    tower.Target(enemy.GetEntity());
+    t.Step();
+    EXPECT_TRUE(gun.Enabled());
+  };
+  check(static_cast<RPGPlayerGun*>(nullptr), "Player gun tower");
+  check(static_cast<GunTopdown2D*>(nullptr), "Top-down gun tower");
+  check(static_cast<AutoSpawner*>(nullptr), "Spawner tower");
+  check(static_cast<RPGEnemyGun*>(nullptr), "Enemy gun tower");
+  EXPECT_EQ(t.Faults(), std::vector<std::string>{});
 }
 
 }  // namespace

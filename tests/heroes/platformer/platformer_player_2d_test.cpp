@@ -183,6 +183,19 @@ TEST(PlatformerPlayer2DTest, AKnockBackPushesAwayAndHandsBackOnceAfterLanding) {
   }
 }
 
+// The facing sets the whole local scale, as the dash and the knock-back read it: a hero placed at
+// (1, 1, 2) turns to (-1, 1, 1), not (-1, 1, 2).
+TEST(PlatformerPlayer2DTest, FacingSetsTheWholeLocalScale) {
+  Level l;
+  l.hero->GetTransform().SetLocalScale({1, 1, 2});
+  l.hero->_MoveInput.SetValue(-1);
+  l.t.Step(2);
+  EXPECT_EQ(l.hero->GetTransform().LocalScale(), (Vector3{-1, 1, 1}));
+  l.hero->_MoveInput.SetValue(1);
+  l.t.Step(2);
+  EXPECT_EQ(l.hero->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+}
+
 TEST(PlatformerPlayer2DTest, AnAttackWithoutAnAnimationEndsAndSwitchesItsVolume) {
   Level l;
   l.hero->_AttackInput.SetValue(1);

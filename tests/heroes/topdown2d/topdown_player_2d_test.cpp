@@ -1,6 +1,6 @@
 // The top-down 2D hero: full speed under any deflection, one bullet per loop of the shoot
-// animation, the magazine's refill over two seconds, a held double button, facing left fires left,
-// and the level-failed window at death.
+// animation, the magazine's refill over two seconds, a doubled button held like a single one,
+// facing left fires left, and the level-failed window at death.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,11 +86,17 @@ TEST(TopdownPlayer2DTest, TheMagazineEmptiesThenRefillsOverTwoSecondsAndShooting
   EXPECT_LT(sh.hero->BulletsCount, 10);  // shooting again
 }
 
-TEST(TopdownPlayer2DTest, ADoubledButtonEntersShootAndLeavesAtOnce) {
-  Shooter sh;
-  sh.Button(2);
-  sh.s.t.Step(3);
-  EXPECT_NE(sh.hero->_State, TopdownPlayer2D::StateEnum::Shoot);
+// Touch and keyboard held together read 2: held is held, one bullet per loop of the shoot
+// animation as with 1, not one at every physics step.
+TEST(TopdownPlayer2DTest, ADoubledButtonShootsAtTheRateOfASingleOne) {
+  for (const float value : {1.f, 2.f}) {
+    SCOPED_TRACE(value);
+    Shooter sh;
+    sh.Button(value);
+    sh.s.t.StepSeconds(0.2f);
+    EXPECT_EQ(sh.hero->_State, TopdownPlayer2D::StateEnum::Shoot);
+    EXPECT_EQ(10 - sh.hero->BulletsCount, 1);
+  }
 }
 
 TEST(TopdownPlayer2DTest, FacingLeftFiresLeft) {

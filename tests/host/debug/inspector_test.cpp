@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/files/file_test_types.h"
+#include "velmora/core/values/float_reference.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/debug_tools.h"
 #include "velmora/host/debug/overlay_painter.h"
@@ -19,14 +20,36 @@ using FileTest::FileTestDrop;
 using FileTest::FileTestHealth;
 using FileTest::Kind;
 
-// A component with a record field, as gameplay's shared-value references are.
+// A component with a record, a list of records and a shared-value reference.
 class InspectedLoot : public Component {
   VELMORA_OBJECT(InspectedLoot, Component)
  public:
   FileTestDrop _Drop;
-  static void Describe(TypeBuilder<InspectedLoot>& t) { t.Field("_Drop", &InspectedLoot::_Drop); }
+  std::vector<FileTestDrop> _Drops{2};
+  FloatReference _Speed{5};
+  static void Describe(TypeBuilder<InspectedLoot>& t) {
+    t.Field("_Drop", &InspectedLoot::_Drop)
+        .Field("_Drops", &InspectedLoot::_Drops)
+        .Field("_Speed", &InspectedLoot::_Speed);
+  }
 };
 VELMORA_REGISTER(InspectedLoot);
+
+// What the game's own hooks see of the keys.
+class KeyWatcher : public Component {
+  VELMORA_OBJECT(KeyWatcher, Component)
+ public:
+  int escapes = 0, letters = 0;
+  static void Describe(TypeBuilder<KeyWatcher>&) {}
+
+ protected:
+  void OnFrame() override {
+    const Input& input = GetWorld().GetService<Input>();
+    escapes += input.GetKeyDown(KeyCode::Escape);
+    letters += input.GetKeyDown(KeyCode::X);
+  }
+};
+VELMORA_REGISTER(KeyWatcher);
 
 class InspectorTest : public ::testing::Test {
  protected:
@@ -147,10 +170,14 @@ TEST_F(InspectorTest, TextThatDoesNotFitLeavesTheFieldAndSaysWhy) {
   EXPECT_EQ(capsule->_Direction, CapsuleDirection2D::Horizontal);
   inspector.Select(health->GetEntity());
 
-  // Lists, vectors and references are shown, not edited.
+  // Vectors take their numbers apart; lists and references are shown, not edited.
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "FileTestHealth", "_Offset"));
   EXPECT_FALSE(inspector.SetText(world.GetWorld(), "1"));
   EXPECT_FALSE(inspector.Step(world.GetWorld(), 1));
+  EXPECT_TRUE(inspector.SetText(world.GetWorld(), "1, -2 3.5"));
+  EXPECT_EQ(health->_Offset, Vector3(1, -2, 3.5f));
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "FileTestHealth", "_Points"));
+  EXPECT_FALSE(inspector.SetText(world.GetWorld(), "[]"));
 }
 
 // On a short screen, with views above and below it, every row and the whole of a long refusal
@@ -181,22 +208,92 @@ TEST_F(InspectorTest, ItsRowsAndItsMessageStayBetweenTheViewsAboveAndBelow) {
   EXPECT_LT(lowest, 100);  // and the room is used
 }
 
-TEST_F(InspectorTest, ARecordsFieldsAreListedUnderItAndEditable) {
+TEST_F(InspectorTest, RecordsAndListsFoldToOneRowUntilOpened) {
   InspectedLoot& loot = health->GetEntity().AddComponent<InspectedLoot>();
   Inspector& inspector = tools->GetInspector();
   inspector.Select(health->GetEntity());
-  std::vector<std::string> paths;
-  for (const auto& row : inspector.Fields(world.GetWorld())) {
-    if (row.field && row.component.TryGet() == &loot) paths.push_back(row.path);
-  }
-  EXPECT_EQ(paths,
-            (std::vector<std::string>{"_Drop", "_Drop._Name", "_Drop._Count", "_Drop._Spot"}));
+  const auto lootRows = [&] {
+    std::vector<std::string> paths;
+    for (const auto& row : inspector.Fields(world.GetWorld())) {
+      if (row.type && row.component.TryGet() == &loot) paths.push_back(row.path);
+    }
+    return paths;
+  };
+  // A shared-value reference of a dozen fields is one row.
+  EXPECT_EQ(lootRows(), (std::vector<std::string>{"_Drop", "_Drops", "_Speed"}));
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop"));
+  Press({KeyCode::Return});
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drops"));
+  Press({KeyCode::Return}, true);
+  EXPECT_EQ(lootRows(),
+            (std::vector<std::string>{"_Drop", "_Drop._Name", "_Drop._Count", "_Drop._Spot",
+                                      "_Drops", "_Drops[0]", "_Drops[1]", "_Speed"}));
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop._Count"));
   Press({KeyCode::KeypadPlus});
   EXPECT_EQ(loot._Drop._Count, 2);
-  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop._Name"));
+  // An item's fields, opened on the way to them.
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drops[1]._Name"));
   EXPECT_TRUE(inspector.SetText(world.GetWorld(), "Coin"));
-  EXPECT_EQ(loot._Drop._Name, "Coin");
+  EXPECT_EQ(loot._Drops[1]._Name, "Coin");
+  // Folding a component leaves its heading.
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Drop"));
+  Press({KeyCode::Home, KeyCode::Return});
+  EXPECT_EQ(lootRows(), std::vector<std::string>{});
+}
+
+TEST_F(InspectorTest, AFoldedValueReferenceTakesItsConstantAsAFileWouldWriteIt) {
+  InspectedLoot& loot = health->GetEntity().AddComponent<InspectedLoot>();
+  Inspector& inspector = tools->GetInspector();
+  inspector.Select(health->GetEntity());
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "InspectedLoot", "_Speed"));
+  Press({KeyCode::KeypadPlus});
+  EXPECT_FLOAT_EQ(loot._Speed.FloatValue, 6);
+  // Reading an asset before, the constant after: a typed number sets both.
+  loot._Speed.Mode = 1;
+  Press({KeyCode::Return, KeyCode::Alpha7, KeyCode::Return});
+  EXPECT_EQ(loot._Speed.Mode, 0);
+  EXPECT_FLOAT_EQ(loot._Speed.Value(), 7);
+  EXPECT_FALSE(inspector.SetText(world.GetWorld(), "fast"));
+  EXPECT_FLOAT_EQ(loot._Speed.Value(), 7);
+}
+
+TEST_F(InspectorTest, TabFindsAFieldByPartOfItsNameWhereverItIsFolded) {
+  health->GetEntity().AddComponent<InspectedLoot>();
+  Inspector& inspector = tools->GetInspector();
+  inspector.Select(health->GetEntity());
+  Press({KeyCode::Tab, KeyCode::C, KeyCode::O, KeyCode::U, KeyCode::N, KeyCode::Return});
+  EXPECT_EQ(inspector.ChosenRow(world.GetWorld())->path, "_Drop._Count");
+  // Return again goes on to the next match, into the list's items.
+  Press({KeyCode::Tab, KeyCode::C, KeyCode::O, KeyCode::U, KeyCode::N, KeyCode::Return});
+  EXPECT_EQ(inspector.ChosenRow(world.GetWorld())->path, "_Drops[0]._Count");
+  Press({KeyCode::Tab, KeyCode::Q, KeyCode::Return});
+  EXPECT_NE(inspector.Problem(), "");
+}
+
+TEST_F(InspectorTest, EscapeWhileTypingLeavesTheFieldAndNeverReachesTheGame) {
+  KeyWatcher& watcher = world.Make("Watcher").AddComponent<KeyWatcher>();
+  Inspector& inspector = tools->GetInspector();
+  inspector.Select(health->GetEntity());
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "FileTestHealth", "_Label"));
+  health->_Label = "old";
+  Input& input = world->GetService<Input>();
+  bool escapeAfterTheFrame = false;
+  for (KeyCode key : {KeyCode::Return, KeyCode::X, KeyCode::Escape}) {
+    input.Push(InputEvent::KeyDown(key));
+    world.Step();
+    // What reads the keys after the hooks (the player's quit) sees none of them either.
+    escapeAfterTheFrame = escapeAfterTheFrame || input.GetKeyDown(KeyCode::Escape);
+    input.Push(InputEvent::KeyUp(key));
+    world.Step();
+  }
+  EXPECT_FALSE(inspector.Editing());
+  EXPECT_EQ(health->_Label, "old");
+  EXPECT_EQ(watcher.escapes, 0);
+  EXPECT_EQ(watcher.letters, 0);
+  EXPECT_FALSE(escapeAfterTheFrame);
+  // Not typing, Escape is the game's.
+  Press({KeyCode::Escape});
+  EXPECT_EQ(watcher.escapes, 1);
 }
 
 TEST_F(InspectorTest, SlashFindsAnEntityByPartOfItsName) {

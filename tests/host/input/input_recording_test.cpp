@@ -32,6 +32,7 @@ TEST(InputRecording, TextReadsBackEveryEventKindAndExactFloats) {
   r.Add(2, InputEvent::MouseMove({0.1f, 719.f}));
   r.Add(2, InputEvent::MouseDown(2, {1.f / 3.f, -5.f}));
   r.Add(3, InputEvent::MouseUp(0, {1, 2}));
+  r.Add(3, InputEvent::MouseWheel({0, -1.5f}));
   r.SetDelta(3, 0.05f);
   r.Add(5, InputEvent::FingerDown(4, {100.25f, 3e-7f}));
   r.Add(5, InputEvent::FingerMove(4, {101, 3}));
@@ -41,9 +42,10 @@ TEST(InputRecording, TextReadsBackEveryEventKindAndExactFloats) {
   const std::string text = r.ToText();
   EXPECT_THAT(text, HasSubstr("0 key-down Space\n"));
   EXPECT_THAT(text, HasSubstr("2 mouse-down 2 0.33333334 -5\n"));
+  EXPECT_THAT(text, HasSubstr("3 mouse-wheel 0 -1.5\n"));
   const InputRecording back = InputRecording::Parse(text, "t.input");
   EXPECT_EQ(back.Frames(), r.Frames());
-  EXPECT_EQ(back.EventCount(), 9u);
+  EXPECT_EQ(back.EventCount(), 10u);
   EXPECT_EQ(back.LastFrame(), 6);
   EXPECT_EQ(back.DeltaAt(2), 1.f / 60.f);
   EXPECT_EQ(back.DeltaAt(4), 0.05f);

@@ -150,6 +150,13 @@ TEST_F(InputTest, MouseButtonsArePressedHeldAndReleasedAndThePositionFollowsEver
   EXPECT_FALSE(input.GetMouseButton(1));
   EXPECT_FALSE(input.GetMouseButton(9));  // no such button: never pressed, no fault
   EXPECT_EQ(input.TouchCount(), 0);       // the mouse is no finger unless asked
+  // The wheel's turns of a frame add up, and last that frame.
+  input.Push(InputEvent::MouseWheel({0, 1}));
+  input.Push(InputEvent::MouseWheel({0, 2}));
+  t.Step();
+  EXPECT_EQ(input.MouseScroll(), Vector2(0, 3));
+  t.Step();
+  EXPECT_EQ(input.MouseScroll(), Vector2(0, 0));
 }
 
 TEST_F(InputTest, AxisMovesTowardsTheKeysValueBySensitivityAndBackByGravity) {

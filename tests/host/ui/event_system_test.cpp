@@ -113,6 +113,14 @@ TEST_F(EventSystemTest, AClickIsAPressAndAReleaseOverTheSameInteractableButton) 
   In().Push(InputEvent::MouseUp(0, {100, 50}));
   t.Step();
   EXPECT_EQ(bClicks, 1);
+
+  // While a tool holds the pointer (the inspector, the scene editor), no button is pressed.
+  In().SetPointerTaken(true);
+  In().Push(InputEvent::MouseDown(0, {100, 50}));
+  In().Push(InputEvent::MouseUp(0, {100, 50}));
+  t.Step();
+  Tap(5, {100, 50});
+  EXPECT_EQ(bClicks, 1);
 }
 
 TEST_F(EventSystemTest, AFaultingClickListenerIsLoggedAndTheFrameGoesOn) {

@@ -35,6 +35,24 @@ TEST(Parallax2DTest, ADeeperLayerMovesAgainstTheCameraByItsDepth) {
   }
 }
 
+// A layer away from the camera starts where the designer put it (x 10, depth 2, camera at 0: not
+// at 30) and moves from there by the camera's travel.
+TEST(Parallax2DTest, ALayerStartsWhereItWasPutAndMovesByTheCamerasTravel) {
+  Testing::TestWorld t;
+  Entity& cam = t.Make("Camera");
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>();
+  cam.GetTransform().SetPosition({0, 0, -10});
+  Entity& layer = t.Make("Hills");
+  layer.GetTransform().SetPosition({10, 0, 2});
+  layer.AddComponent<Parallax2D>();
+  t.Step();
+  EXPECT_FLOAT_EQ(layer.GetTransform().Position().x, 10);
+  cam.GetTransform().SetPosition({3, 0, -10});
+  t.Step();
+  EXPECT_FLOAT_EQ(layer.GetTransform().Position().x, 10 - 3 * 2);
+}
+
 TEST(Blink2DTest, AHalfSecondBlinkTogglesAboutTwiceASecond) {
   Testing::TestWorld t(1, 0.1f);
   Entity& light = t.Make("Light");

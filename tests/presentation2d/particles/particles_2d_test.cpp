@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "combat/character_maker.h"
+#include "combat/combat_stage.h"
+#include "velmora/combat/character/enemy.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/render/sprite.h"
 #include "velmora/host/render/sprite_renderer.h"
@@ -47,6 +50,28 @@ TEST(Particles2DTest, ABurstRoundsItsCountUpAndEndsWithItsLife) {
     EXPECT_EQ(Particles(t), expected) << count;
     t.Step(8);
     EXPECT_EQ(Particles(t), 0);
+  }
+}
+
+// A character switched off at its death (the default) gets no frame to emit in: its death burst
+// comes out as it is switched off. One that stays on bursts once, in its next frame.
+TEST(Particles2DTest, TheDeathBurstIsSeenWhetherTheCharacterIsSwitchedOffOrNot) {
+  for (const bool disableOnDie : {true, false}) {
+    SCOPED_TRACE(disableOnDie);
+    Testing::CombatStage s;
+    Enemy& crate = Testing::MakeCharacter<Enemy>(s.t, "Emitter", 10);
+    crate.DisableOnDie = disableOnDie;
+    auto& ps = crate.GetEntity().AddComponent<ParticleSystem2D>();
+    ps._EmitOnDie = true;
+    ps._Sprites = Sprites(1);
+    ps._ParticleCount = 4;
+    ps._LifeTime = 1;
+    s.t.Step();
+    static_cast<IDamageble&>(crate).Damage(10);
+    EXPECT_EQ(crate.GetEntity().ActiveSelf(), !disableOnDie);
+    s.t.Step(2);
+    EXPECT_EQ(Particles(s.t), 4);
+    EXPECT_FALSE(ps.IsStart);
   }
 }
 

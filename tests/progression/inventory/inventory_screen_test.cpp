@@ -105,6 +105,25 @@ TEST(InventoryScreenTest, TheGridHasACellPerPlaceAndWornItemsSitInTheirSlots) {
   EXPECT_FALSE(s.ui->_Window->ActiveSelf());
 }
 
+// Two slot entries of one type: the worn item's icon goes to the later, once, however often the
+// screen refreshes; the earlier slot keeps its own child.
+TEST(InventoryScreenTest, TwoSlotsOfOneTypeShowTheWornItemOnceInTheLaterAtEveryRefresh) {
+  InventoryScreenStage s;
+  Entity& spare = s.t.Make("SpareWeaponSlot", &*s.ui->_Window);
+  Entity& frame = s.t.Make("Frame", &spare);  // the designer's own picture in the slot
+  s.ui->_SlotList = {InventoryScreenStage::Slot(Type::MainWeapon, spare),
+                     InventoryScreenStage::Slot(Type::Helmet, *s.helmetSlot),
+                     InventoryScreenStage::Slot(Type::MainWeapon, *s.weaponSlot)};
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    s.ui->RefresInventory();
+    s.t.Step();
+    EXPECT_EQ(s.weaponSlot->ChildCount(), 1u) << refresh;
+    EXPECT_EQ(s.helmetSlot->ChildCount(), 0u) << refresh;
+    ASSERT_EQ(spare.ChildCount(), 1u) << refresh;
+    EXPECT_EQ(&spare.Child(0), &frame);
+  }
+}
+
 TEST(InventoryScreenTest, TheComparisonSplitsGainsAndLossesAgainstTheWornItem) {
   struct Case {
     Item selected, compared;

@@ -8,9 +8,9 @@
 #include "velmora/combat/character/combat_sides.h"
 #include "velmora/combat/character/player.h"
 #include "velmora/combat/effects/vfx_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/screens/player_hud.h"
 
 namespace Velmora {
@@ -76,6 +76,19 @@ TEST(PlayerHudTest, TheHealthBarShowsTheHerosShareOfItsMaximum) {
   static_cast<IHurtable&>(hero).Hurt(500);  // dead: the bar shows what its values hold
   s.t.Step();
   EXPECT_LE(s.healthBar->fillAmount, 0);
+}
+
+// A span of 0 shows an empty bar, not NaN: level 0 with no experience, a hero whose maximum
+// health is 0.
+TEST(PlayerHudTest, ASpanOfZeroShowsAnEmptyBar) {
+  HudStage s;
+  s.MakeHero(0);
+  s.game->_Data._PlayerLevel = 0;
+  s.game->_Data._CurrentXp = 0;
+  s.t.Step();
+  EXPECT_EQ(s.xpBar->fillAmount, 0);
+  EXPECT_EQ(s.healthBar->fillAmount, 0);
+  EXPECT_EQ(s.levelText->text, "0");
 }
 
 TEST(PlayerHudTest, DoesNothingWithoutAHeroOrAGameManager) {

@@ -121,7 +121,7 @@ TEST(EasySkillManagerTest, ASlotOutsideTheThreeIsNoneAndEquipIntoItChangesNothin
   EXPECT_EQ(s.Items().size(), 1u);  // the ground item is still there
 }
 
-TEST(EasySkillManagerTest, TheSectionRoundTripsWithTheEmptySlotAndBadIndicesAreDropped) {
+TEST(EasySkillManagerTest, TheSectionRoundTripsWithTheEmptySlotAndADamagedOneIsKeptAside) {
   std::string saved;
   {
     SkillStage s;
@@ -152,18 +152,6 @@ TEST(EasySkillManagerTest, TheSectionRoundTripsWithTheEmptySlotAndBadIndicesAreD
   }
   {
     SkillStage s;
-    std::string bad = saved;
-    const std::string from = R"("_PresetIndex":1}})";
-    ASSERT_NE(bad.find(from), std::string::npos);
-    bad.replace(bad.find(from), from.size(), R"("_PresetIndex":7}})");
-    s.game->_Data.SetExtraData("EasySkillManager", bad);
-    s.Load();
-    EXPECT_TRUE(s.book->_Data._Slot2.IsEmpty());
-    EXPECT_EQ(s.book->GetSlotPresetData(2), nullptr);
-    EXPECT_TRUE(s.t.LogContains("names preset 7"));
-  }
-  {
-    SkillStage s;
     s.game->_Data.SetExtraData("EasySkillManager", "{\"_ManaValue\":");
     s.Load();
     const EasySkillManager::SkillDataClass fresh;
@@ -171,6 +159,49 @@ TEST(EasySkillManagerTest, TheSectionRoundTripsWithTheEmptySlotAndBadIndicesAreD
     EXPECT_TRUE(s.book->_Data._Slot2.IsEmpty());
     EXPECT_EQ(s.game->_Data.GetExtraData("EasySkillManager.damaged"), "{\"_ManaValue\":");
     EXPECT_TRUE(s.t.Faults().empty());
+  }
+}
+
+// A saved skill whose preset this version lacks plays as an empty slot, and the save writes it
+// back as it was, so a version that has the preset again gets it back; once the player fills the
+// slot, the new skill is saved instead.
+TEST(EasySkillManagerTest, ASkillOfAnUnknownPresetSurvivesALoadAndASave) {
+  std::string saved;
+  {
+    SkillStage s;
+    s.Load();
+    s.book->_Data._Slot2 = Skill("Comet", 40, 80, 20, 7);  // a preset of a later version
+    s.game->_BeforSave.Invoke();
+    saved = s.game->_Data.GetExtraData("EasySkillManager");
+  }
+  {
+    SkillStage s;  // two presets only
+    s.game->_Data.SetExtraData("EasySkillManager", saved);
+    s.Load();
+    EXPECT_TRUE(s.book->_Data._Slot2.IsEmpty());
+    EXPECT_EQ(s.book->GetSlotSkillData(2), nullptr);
+    EXPECT_TRUE(s.t.LogContains("names preset 7"));
+    s.t.Step(3);
+    s.game->_BeforSave.Invoke();
+    EXPECT_EQ(
+        FromJson<EasySkillManager::SkillDataClass>(s.game->_Data.GetExtraData("EasySkillManager"))
+            ._Slot2,
+        Skill("Comet", 40, 80, 20, 7));
+
+    s.book->_Data._Slot2 = Skill("Blaster", 17, 33, 12, 1);  // the player fills the slot
+    s.game->_BeforSave.Invoke();
+    EXPECT_EQ(
+        FromJson<EasySkillManager::SkillDataClass>(s.game->_Data.GetExtraData("EasySkillManager"))
+            ._Slot2,
+        Skill("Blaster", 17, 33, 12, 1));
+  }
+  {
+    SkillStage later;
+    for (int i = 2; i <= 7; ++i) later.book->_Presets.push_back(later.book->_Presets[1]);
+    later.game->_Data.SetExtraData("EasySkillManager", saved);
+    later.Load();
+    EXPECT_EQ(later.book->_Data._Slot2, Skill("Comet", 40, 80, 20, 7));
+    EXPECT_NE(later.book->GetSlotPresetData(2), nullptr);
   }
 }
 

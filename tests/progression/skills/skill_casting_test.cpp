@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "progression/skills/skill_stage.h"
+#include "velmora/combat/character/enemy.h"
+#include "velmora/host/audio/audio_clip.h"
 #include "velmora/host/ui/button.h"
 #include "velmora/input/pickup/ui_touch_pickup_button.h"
 #include "velmora/progression/skills/easy_skill_gun.h"
@@ -44,6 +46,29 @@ TEST(EasySkillItemTest, TheNearerItemIsClosestAndRisesAndWalkingAwayOrLeavingThe
   HookCaller::BecameInvisible(far);
   s.t.Step();
   EXPECT_FALSE(s.book->_ClosestObject);
+}
+
+// The hit sound is the one of the preset active at the hit: a cast that changed slot since the
+// volume was switched on plays its own clip.
+TEST(EasySkillDamageBox3DTest, AHitPlaysTheSoundOfThePresetActiveAtTheHit) {
+  SkillStage s;
+  auto fistHit = AudioClip::DecayingSine("Fist hit", 300, 0.3f, 8);
+  auto gunHit = AudioClip::DecayingSine("Gun hit", 600, 0.3f, 8);
+  s.book->_Presets[0]._HitSound = fistHit;
+  s.book->_Presets[1]._HitSound = gunHit;
+  s.Load();
+  s.book->_Data._Slot0 = Skill("Rinch", 8, 8, 0, 0);
+  s.book->_Data._Slot2 = Skill("Blaster", 17, 33, 0, 1);
+  s.book->SetActiveSlot(0);
+  auto& box = s.t.MakeWith<EasySkillDamageBox3D>("Fist volume");
+  s.book->SetActiveSlot(2);
+  Enemy& foe = s.t.MakeWith<Enemy>("Foe");
+  foe.MaxHealth.SetValue(100);
+  foe.Health.SetValue(100);
+  HookCaller::TriggerEnter3D(box, foe.GetEntity());
+  EXPECT_FLOAT_EQ(foe.Health.Value(), 83);
+  EXPECT_EQ(s.Playing(gunHit).size(), 1u);
+  EXPECT_TRUE(s.Playing(fistHit).empty());
 }
 
 TEST(EasySkillManagerUiTest, TheComparisonTextsRunTogetherWithTheSignedDifference) {

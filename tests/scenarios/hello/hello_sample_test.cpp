@@ -38,9 +38,9 @@ TEST(HelloSample, AutosavesTheDefaultRecordTwiceIn1300Frames) {
       R"({"_PlayerLevel":1,"_CurrentXp":0,"_GameDifficlutiMultiplyer":1,"_ExtraData":[],"_Coin":0})");
   EXPECT_EQ(Count(log, "Save complete " + (data / "GameData.json") + "\n"), 2u) << log;
   EXPECT_NE(TempFolder::Read(data / "Settings.json").find(R"("value":0.8)"), std::string::npos);
-  // Live entities count the three timers switched off after their wait, kept for later waits.
+  // Timers switched off after their wait are kept out of the scene, and are not counted.
   EXPECT_THAT(
-      log, ::testing::EndsWith("frames 1300, simulated 21.66667 s, live entities 27, faults 0\n"));
+      log, ::testing::EndsWith("frames 1300, simulated 21.66667 s, live entities 24, faults 0\n"));
 }
 
 TEST(HelloSample, TheRecordedTourOpensTheSignAndTheAboutWindowTheSameWayEveryRun) {
@@ -60,9 +60,8 @@ TEST(HelloSample, TheRecordedTourOpensTheSignAndTheAboutWindowTheSameWayEveryRun
     ASSERT_EQ(WEXITSTATUS(status), 0) << log;
     summary = log.substr(log.rfind("frames "));
   }
-  // Two more entities than without input: the popup sign, a panel with its caption; and three
-  // timers switched off after their wait, kept for later waits.
-  EXPECT_EQ(summaries[0], "frames 300, simulated 5 s, live entities 29, faults 0\n");
+  // Two more entities than without input: the popup sign, a panel with its caption.
+  EXPECT_EQ(summaries[0], "frames 300, simulated 5 s, live entities 26, faults 0\n");
   EXPECT_EQ(summaries[1], summaries[0]);
 }
 

@@ -41,18 +41,18 @@ constexpr float kMinTextPixels = 24;
 // Long enough for fades and the first layout passes, short of any play.
 constexpr int kSettleFrames = 40;
 
-struct SampleScene {
+struct LaidOutScene {
   std::string game;  // the folder's name
   std::string scene;
   std::string folder;
 };
 
-void PrintTo(const SampleScene& scene, std::ostream* out) {
+void PrintTo(const LaidOutScene& scene, std::ostream* out) {
   *out << scene.game << " " << scene.scene;
 }
 
-std::vector<SampleScene> SampleScenes() {
-  std::vector<SampleScene> scenes;
+std::vector<LaidOutScene> LaidOutScenes() {
+  std::vector<LaidOutScene> scenes;
   const std::filesystem::path games = std::filesystem::path(VELMORA_SOURCE_DIR) / "games";
   std::vector<std::filesystem::path> folders;
   for (const auto& entry : std::filesystem::directory_iterator(games)) {
@@ -73,7 +73,7 @@ std::vector<SampleScene> SampleScenes() {
   return scenes;
 }
 
-std::string TestName(const ::testing::TestParamInfo<SampleScene>& info) {
+std::string TestName(const ::testing::TestParamInfo<LaidOutScene>& info) {
   std::string name = info.param.game + "_" + info.param.scene;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -81,10 +81,10 @@ std::string TestName(const ::testing::TestParamInfo<SampleScene>& info) {
   return name;
 }
 
-class SampleLayout : public ::testing::TestWithParam<SampleScene> {};
+class SampleLayout : public ::testing::TestWithParam<LaidOutScene> {};
 
 TEST_P(SampleLayout, FitsPhonesAndDesktops) {
-  const SampleScene& sample = GetParam();
+  const LaidOutScene& sample = GetParam();
   const GameFolder game = GameFolder::Open(sample.folder);
   const std::filesystem::path shots = std::filesystem::current_path() / "layout";
   std::filesystem::create_directories(shots);
@@ -114,8 +114,8 @@ TEST_P(SampleLayout, FitsPhonesAndDesktops) {
     // The floating numbers of hits and heals read as well as the HUD.
     if (shape.width == 1280) {
       for (const EnemyManagerUi* numbers : world.FindAll<EnemyManagerUi>(true)) {
-        for (const Entity* text : {numbers->_DamageTextTemplate.TryGet(),
-                                   numbers->_HealTextTemplate.TryGet()}) {
+        for (const Entity* text :
+             {numbers->_DamageTextTemplate.TryGet(), numbers->_HealTextTemplate.TryGet()}) {
           const Text* label = text ? text->GetComponentInChildren<Text>(true) : nullptr;
           const Entity* parent = world.Find("DynamicUiParent");
           const float scale = parent ? parent->GetTransform().LossyScale().y : 1;
@@ -143,7 +143,7 @@ TEST_P(SampleLayout, FitsPhonesAndDesktops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySampleScene, SampleLayout, ::testing::ValuesIn(SampleScenes()),
+INSTANTIATE_TEST_SUITE_P(EverySampleScene, SampleLayout, ::testing::ValuesIn(LaidOutScenes()),
                          TestName);
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "velmora/core/timing/wait_timer.h"
 #include "velmora/host/camera/camera.h"
-#include "velmora/host/testing/test_world.h"
 #include "velmora/host/screen/screen.h"
+#include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/canvas.h"
 #include "velmora/host/ui/canvas_scaler.h"
 #include "velmora/ui/text/pop_up_text_ui.h"

@@ -112,7 +112,7 @@ TEST(WindowManagerUiTest, AnEntryWithoutItsWindowIsReportedOnceAndTheOthersStill
   EXPECT_EQ(s.Active(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(s.t.Faults(), (std::vector<std::string>{
                               "Fault in WindowManagerUi.OnFrame on \"Windows\": _List[1]: missing "
-                              "reference: Entity",
+                              "reference: Entity in _WindowObject",
                           }));
   EXPECT_EQ(s.t.FaultOccurrences(), 2u);  // once for each switch
 }

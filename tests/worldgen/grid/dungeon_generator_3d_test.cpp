@@ -104,6 +104,17 @@ TEST_F(DungeonGeneratorTest, RunningTwiceLeavesOneResultAndAMissingPieceListIsAF
   gen._Midle.clear();
   gen._Map = Drawing({"###", "###", "###"});
   EXPECT_THROW(gen.Generate(), Fault);
+
+  // A template left unset is named with its place in the list.
+  GiveAutotilePieces(t, gen);
+  gen._Walls = {Handle<Entity>(), Handle<Entity>()};
+  try {
+    gen.Generate();
+    ADD_FAILURE() << "no fault";
+  } catch (const MissingReference& fault) {
+    EXPECT_THAT(fault.what(),
+                ::testing::MatchesRegex("missing reference: Entity in _Walls\\[[01]\\]"));
+  }
 }
 
 TEST(AdvancedGridLevelGeneratorTest, CellsFromAListAreTiledLikeTheDrawingAtTheGeneratorsHeight) {

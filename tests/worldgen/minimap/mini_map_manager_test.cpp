@@ -1,16 +1,16 @@
 // The minimap's fog of war: black on a fresh game, a 2 x 2 hole a second after the hero appears,
 // revealed cells recorded once and in order, the explored cells saved into the player record and
-// read back, and damaged sections (bad text, positions off the mask) logged and started afresh.
+// read back, points off this level's mask kept, and damaged sections logged and started afresh.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/storage/temp_folder.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/files/record_json.h"
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/testing/test_world.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/levels/level_manager.h"
 #include "velmora/worldgen/minimap/mini_map_manager.h"
 
@@ -23,13 +23,9 @@ struct MiniMapHeroMarker : Component {
   VELMORA_OBJECT(MiniMapHeroMarker, Component)
 };
 
-class MiniMapTest : public ::testing::Test {
- protected:
-  MiniMapTest() {
-    Entity& hero = t.Make("Hero");
-    heroEntity = Handle<Entity>(hero);
-    heroComponent = Handle<Component>(hero.AddComponent<MiniMapHeroMarker>());
-  }
+// A world with a game manager and a level manager (the minimap waits for it), and the minimap of
+// a record whose section is given.
+struct MapWorld {
   MiniMapManager& MakeMap(const std::string& section = "") {
     if (!section.empty()) game._Data.SetExtraData("MiniMap", section);
     auto& map = t.MakeWith<MiniMapManager>("MiniMap");
@@ -37,9 +33,7 @@ class MiniMapTest : public ::testing::Test {
     map._MaskRenderer = Handle<SpriteRenderer>(t.MakeWith<SpriteRenderer>("Mask"));
     return map;
   }
-  void PlaceHero(float x, float z) { heroEntity->GetTransform().SetPosition(Vector3(x, 0, z)); }
-  void ShowHero() { game._Player = heroComponent; }
-  int Holes(const MiniMapManager& map) {
+  static int Holes(const MiniMapManager& map) {
     int holes = 0;
     for (int y = 0; y < map._texture->Height(); ++y) {
       for (int x = 0; x < map._texture->Width(); ++x)
@@ -47,7 +41,7 @@ class MiniMapTest : public ::testing::Test {
     }
     return holes;
   }
-  bool Hole(const MiniMapManager& map, int x, int y) {
+  static bool Hole(const MiniMapManager& map, int x, int y) {
     return map._texture->GetPixel(x, y).a < 0.5f;
   }
   std::string Saved() {
@@ -58,7 +52,19 @@ class MiniMapTest : public ::testing::Test {
   Testing::TempFolder storage;
   TestWorld t{1, 0.25f};
   GameManager& game = t.MakeWith<GameManager>("GameManager");
-  LevelManager& levels = t.MakeWith<LevelManager>("Levels");  // the minimap waits for it
+  LevelManager& levels = t.MakeWith<LevelManager>("Levels");
+};
+
+class MiniMapTest : public ::testing::Test, public MapWorld {
+ protected:
+  MiniMapTest() {
+    Entity& hero = t.Make("Hero");
+    heroEntity = Handle<Entity>(hero);
+    heroComponent = Handle<Component>(hero.AddComponent<MiniMapHeroMarker>());
+  }
+  void PlaceHero(float x, float z) { heroEntity->GetTransform().SetPosition(Vector3(x, 0, z)); }
+  void ShowHero() { game._Player = heroComponent; }
+
   Handle<Entity> heroEntity;
   Handle<Component> heroComponent;
 };
@@ -161,31 +167,42 @@ TEST_F(MiniMapTest, LeavingTheSceneBeforeTheAutosaveKeepsItsExploredCellsInTheRe
   EXPECT_TRUE(t.Faults().empty());
 }
 
+// Levels share the section and their masks differ in size: a point off this level's mask is
+// another level's, kept through the load and written back by the save, only not drawn here.
+TEST_F(MiniMapTest, APointOffTheMaskSurvivesALoadAndASaveAndOnlyThoseOnItAreDrawn) {
+  const std::string cases[] = {
+      R"({"_Points":[{"_Explored":true,"_Pos":{"x":10,"y":20}},{"_Explored":true,"_Pos":{"x":300,"y":5}}]})",
+      R"({"_Points":[{"_Explored":true,"_Pos":{"x":128,"y":0}},{"_Explored":true,"_Pos":{"x":5,"y":-1}}]})",
+      R"({"_Points":[{"_Explored":false,"_Pos":{"x":-4000,"y":2}},{"_Explored":true,"_Pos":{"x":10,"y":20}}]})",
+  };
+  for (const std::string& section : cases) {
+    SCOPED_TRACE(section);
+    MapWorld fresh;
+    const MiniMapManager& map = fresh.MakeMap(section);
+    fresh.t.Step();
+    ASSERT_TRUE(map._init);
+    EXPECT_EQ(map._MiniMapData._Points.size(), 2u);
+    EXPECT_TRUE(fresh.t.Faults().empty());
+    EXPECT_EQ(Holes(map), section.find("\"x\":10,") != std::string::npos ? 1 : 0);
+    EXPECT_EQ(fresh.Saved(), section);
+  }
+}
+
 TEST_F(MiniMapTest, ADamagedSectionIsLoggedDroppedAndStartedFromNothing) {
   const std::string cases[] = {
       "not json",
       R"({"_Points":{"x":1}})",
-      R"({"_Points":[{"_Explored":true,"_Pos":{"x":128,"y":0}}]})",
-      R"({"_Points":[{"_Explored":true,"_Pos":{"x":5,"y":-1}}]})",
-      R"({"_Points":[{"_Explored":true,"_Pos":{"x":1e30,"y":2}}]})",
-      R"({"_Points":[{"_Explored":true,"_Pos":{"x":1,"y":1}},{"_Explored":true,"_Pos":{"x":-2147483649,"y":1}}]})",
   };
   for (const std::string& section : cases) {
     SCOPED_TRACE(section);
-    TestWorld fresh{1, 0.25f};
-    auto& manager = fresh.MakeWith<GameManager>("GameManager");
-    fresh.MakeWith<LevelManager>("Levels");
-    manager._Data.SetExtraData("MiniMap", section);
-    auto& map = fresh.MakeWith<MiniMapManager>("MiniMap");
-    map._dataPath = "MiniMap";
-    map._MaskRenderer = Handle<SpriteRenderer>(fresh.MakeWith<SpriteRenderer>("Mask"));
-    fresh.Step();
+    MapWorld fresh;
+    const MiniMapManager& map = fresh.MakeMap(section);
+    fresh.t.Step();
     ASSERT_TRUE(map._init);
     EXPECT_TRUE(map._MiniMapData._Points.empty());
-    EXPECT_TRUE(fresh.LogContains("the minimap section \"MiniMap\""));
-    EXPECT_TRUE(fresh.LogContains("the explored map starts again from nothing"));
-    manager._BeforSave.Invoke();
-    EXPECT_EQ(manager._Data.GetExtraData("MiniMap"), R"({"_Points":[]})");
+    EXPECT_TRUE(fresh.t.LogContains("the minimap section \"MiniMap\""));
+    EXPECT_TRUE(fresh.t.LogContains("the explored map starts again from nothing"));
+    EXPECT_EQ(fresh.Saved(), R"({"_Points":[]})");
   }
 }
 

@@ -125,6 +125,16 @@ TEST_F(RoadTest, NoTilesForACountOfZeroOrLessAndOneCapForASinglePoint) {
 
 // Points never repeat, each is one grid step from the last, and a fractional count lays its
 // ceiling.
+TEST_F(RoadTest, AnUnsetPieceIsNamedInItsFault) {
+  road._ConnerTile = EntityReference();
+  try {
+    Lay({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+    ADD_FAILURE() << "no fault";
+  } catch (const MissingReference& fault) {
+    EXPECT_STREQ(fault.what(), "missing reference: Entity in _ConnerTile");
+  }
+}
+
 TEST(RoadWalkTest, TheWalkAvoidsItselfMovesOneStepAtATimeAndRoundsAFractionUp) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Random random(seed);

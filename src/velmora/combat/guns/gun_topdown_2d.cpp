@@ -4,6 +4,7 @@
 #include "velmora/combat/guns/shot.h"
 #include "velmora/combat/projectiles/bullet_topdown_2d.h"
 #include "velmora/host/core/time.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -46,5 +47,13 @@ void GunTopdown2D::Shoot() {
 }
 
 VELMORA_REGISTER(GunTopdown2D);
+
+// Its bullets fly by the x scale of the gun's parent (the character it faces with).
+VELMORA_DESIGN_RULE(GunTopdown2D, [](const GunTopdown2D& gun, DesignReport& report) {
+  if (report.IsScene() && !gun.GetEntity().Parent()) {
+    report.Warn(gun, "",
+                "at the scene root: the gun needs a parent to aim by and faults at every shot");
+  }
+});
 
 }  // namespace Velmora

@@ -10,7 +10,8 @@ void LegacyState::Describe(TypeBuilder<LegacyState>& t) {
       .RunTime("_stateMachine", &LegacyState::_stateMachine)
       .Field("OnStateEnter", &LegacyState::OnStateEnter)
       .Field("OnStateExit", &LegacyState::OnStateExit);
-  t.Operation("StateExit", &LegacyState::StateExit)
+  t.Operation("StateEnter", &LegacyState::StateEnter)
+      .Operation("StateExit", &LegacyState::StateExit)
       .Operation("_CallNextState", &LegacyState::_CallNextState);
 }
 

@@ -16,15 +16,15 @@ World& RunningWorld() {
   return *world;
 }
 
-// The newest free timer of `kind` still in the world's current scene, taken off the list; the
-// list forgets timers destroyed since they went back to it.
+// The newest free timer of `kind`, taken off the list; the list forgets timers destroyed since
+// they went back to it.
 WaitTimer* TakeFree(World& world, const void* kind) {
   WaitPool& pool = world.State<WaitPool>();
   std::vector<std::pair<const void*, Handle<WaitTimer>>>& free = pool.free;
   pool.made -= std::erase_if(free, [](const auto& entry) { return !entry.second; });
-  const Scene* scene = &world.CreationScene();
+  const Scene* idle = &world.IdleStore();
   for (auto it = free.rbegin(); it != free.rend(); ++it) {
-    if (it->first != kind || it->second->GetEntity().GetScene() != scene) continue;
+    if (it->first != kind || it->second->GetEntity().GetScene() != idle) continue;
     WaitTimer& timer = *it->second;
     free.erase(std::next(it).base());
     return &timer;
@@ -42,7 +42,9 @@ Wait Wait::Reusing(World& world, float time, const void* kind) { return Wait(wor
 
 Wait::Wait(World& world, float time, const void* kind) {
   if (WaitTimer* timer = TakeFree(world, kind)) {
+    // Back from the idle store into the scene being played, whose change discards it.
     Entity& entity = timer->GetEntity();
+    world.MoveRoot(entity, world.CreationScene());
     entity.SetName("WaitTimer");
     Transform& transform = entity.GetTransform();
     transform.SetLocalPosition(Vector3{});
@@ -53,7 +55,12 @@ Wait::Wait(World& world, float time, const void* kind) {
     return;
   }
   WaitPool& pool = world.State<WaitPool>();
-  if (pool.free.capacity() < ++pool.made) pool.free.reserve(pool.made * 2);
+  if (pool.free.capacity() < ++pool.made) {
+    // Room for every timer on the list and in the idle store, made with them: going back to
+    // them at time-out never allocates.
+    pool.free.reserve(pool.made * 2);
+    world.IdleStore().ReserveRoots(pool.made * 2);
+  }
   Entity& entity = world.CreateEntity("WaitTimer");
   WaitTimer& timer = entity.AddComponent<WaitTimer>();
   _run = Handle<WaitRun>(timer.Begin(time, kind, entity.ComponentCount()));

@@ -8,9 +8,10 @@
 //
 // The first tick comes in the next frame. There is no cancel: a wait ends at its time-out or when
 // its entity is destroyed (a scene change discards running waits without their time-outs). Timers
-// come from a free list of the world: one that timed out is switched off and serves a later Wait,
-// so waits made every frame make no new entities. A Wait is one weak handle to its use of a timer
-// (small enough for a closure to keep in place) and may be copied into closures freely.
+// come from a free list of the world: one that timed out is switched off and kept in the world's
+// idle store, out of the scene and its finds, and serves a later Wait in whatever scene is then
+// played, so waits made every frame make no new entities. A Wait is one weak handle to its use of a
+// timer (small enough for a closure to keep in place) and may be copied into closures freely.
 #include "velmora/core/timing/wait_timer.h"
 #include "velmora/host/core/handle.h"
 #include "velmora/host/scene/entity.h"

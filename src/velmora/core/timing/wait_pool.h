@@ -11,7 +11,7 @@ namespace Velmora {
 class WaitTimer;
 
 struct WaitPool {
-  // Timers whose entity was destroyed since (a scene change) are skipped when taken.
+  // Each waits in the world's idle store; one whose entity was destroyed since is skipped.
   std::vector<std::pair<const void*, Handle<WaitTimer>>> free;
   // Timers made in this world, less those found destroyed on the list: the list keeps room for
   // all of them, made with them, so a timer going back to it never allocates.

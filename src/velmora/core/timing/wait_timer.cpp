@@ -47,8 +47,11 @@ void WaitTimer::OnFrame() {
   OnWaitAction.Clear();
   OnTimeOutAction.Clear();
   OnTimeOutEvent.RemoveAllListeners();
+  // Kept out of the scene while it waits: no find, entity tree or scene file sees it.
+  World& world = GetWorld();
   GetEntity().SetActive(false);
-  GetWorld().State<WaitPool>().free.emplace_back(_kind, Handle<WaitTimer>(*this));
+  world.MoveRoot(GetEntity(), world.IdleStore());
+  world.State<WaitPool>().free.emplace_back(_kind, Handle<WaitTimer>(*this));
 }
 
 VELMORA_REGISTER(WaitTimer);

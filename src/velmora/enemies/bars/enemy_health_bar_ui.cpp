@@ -4,6 +4,7 @@
 #include "velmora/host/core/time.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/ui/widgets/bar_fill.h"
 
 namespace Velmora {
 
@@ -28,7 +29,7 @@ void EnemyHealthBarUi::OnFrame() {
   if (!enemy || !camera) return;
   const Vector3 screen = camera->WorldToScreenPoint(enemy->GetTransform().Position());
   GetTransform().SetPosition({screen.x, screen.y, 0});
-  _bar->fillAmount = (1 / enemy->MaxHealth.Value()) * enemy->Health.Value();
+  _bar->fillAmount = BarFill(enemy->Health.Value(), enemy->MaxHealth.Value());
   const float health = enemy->Health.Value();
   if (health != _deltaHealth) {
     _tang = 0;

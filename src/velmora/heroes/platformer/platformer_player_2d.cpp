@@ -6,6 +6,7 @@
 #include "velmora/core/timing/wait.h"
 #include "velmora/heroes/platformer_states/platformer_state_helpers.h"
 #include "velmora/host/core/time.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/physics2d/physics2d_world.h"
@@ -61,6 +62,14 @@ void PlatformerPlayer2D::Describe(TypeBuilder<PlatformerPlayer2D>& t) {
 }
 
 float PlatformerPlayer2D::Facing() const { return GetTransform().LocalScale().x; }
+
+// The whole local scale, (1, 1, 1) or (-1, 1, 1): the dash and the knock-back read its x as the
+// facing, so a size belongs on a child (the design rule below says so).
+void PlatformerPlayer2D::Face() {
+  const float input = _MoveInput.Value();
+  if (input > 0) GetTransform().SetLocalScale({1, 1, 1});
+  if (input < 0) GetTransform().SetLocalScale({-1, 1, 1});
+}
 Vector3 PlatformerPlayer2D::Position() const { return GetTransform().Position(); }
 void PlatformerPlayer2D::CrossFade(const char* state) {
   if (_anim) _anim->CrossFade(state, 0.1f);
@@ -168,7 +177,7 @@ void PlatformerPlayer2D::FrameRun() {
   Enter(PState::Run, "Run");
   if (std::fabs(_MoveInput.Value()) < 0.5f) _States = PState::Idle;
   JumpFallAttackDash();
-  PlatformerMoves::Face(*_rb, _MoveInput.Value());
+  Face();
   DashRoutine();
 }
 
@@ -189,12 +198,12 @@ void PlatformerPlayer2D::FrameJump() {
     }
     if (_DashInput.Value() == 1 && _ButtonReadyForNextDash) _States = PState::Dash;
   }
-  PlatformerMoves::Face(*_rb, _MoveInput.Value());
+  Face();
   DashRoutine();
 }
 
 void PlatformerPlayer2D::FrameDoubleJump() {
-  PlatformerMoves::Face(*_rb, _MoveInput.Value());
+  Face();
   if (_States != _deltaState) {
     CrossFade("DoubleJump");
     _y = false;
@@ -222,7 +231,7 @@ void PlatformerPlayer2D::FrameFall() {
     _States = PState::DoubleJump;
   }
   if (_DashInput.Value() == 1 && _ButtonReadyForNextDash) _States = PState::Dash;
-  PlatformerMoves::Face(*_rb, _MoveInput.Value());
+  Face();
   DashRoutine();
 }
 
@@ -399,5 +408,14 @@ VELMORA_REGISTER(PlatformerMovement2D);
 VELMORA_REGISTER(PlatformerJump2D);
 VELMORA_ENUM_NAMES(PlatformerPlayer2D::State, None, Idle, Run, Jump, DoubleJump, Fall, Attack, Dash,
                    DamageForceBack);
+
+VELMORA_DESIGN_RULE(PlatformerPlayer2D, [](const PlatformerPlayer2D& hero, DesignReport& report) {
+  const Vector3 scale = hero.GetTransform().LocalScale();
+  if (std::fabs(scale.x) != 1 || scale.y != 1 || scale.z != 1) {
+    report.Warn(hero, "",
+                "its entity's scale becomes (1, 1, 1) or (-1, 1, 1) at the first move: scale a "
+                "child that holds the picture instead");
+  }
+});
 
 }  // namespace Velmora

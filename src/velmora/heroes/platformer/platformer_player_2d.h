@@ -77,6 +77,7 @@ class PlatformerPlayer2D : public Player {
 
  private:
   float Facing() const;
+  void Face();
   Vector3 Position() const;
   void CrossFade(const char* state);
   void GroundAndPlatformChecks();

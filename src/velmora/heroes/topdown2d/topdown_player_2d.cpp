@@ -99,14 +99,16 @@ void TopdownPlayer2D::OnPhysicsStep() {
   const Vector3 stick = At(input._Joysticks, 0);
   const float h = stick.x;
   const float v = stick.y;
-  const float s = At(input._Buttons, 0);
+  // Held is held whatever the value: touch and keyboard held together read 2, and a Shoot left at
+  // once for not reading exactly 1 would start its animation, and fire, at every step.
+  const bool shooting = At(input._Buttons, 0) > 0;
 
   if (_State == StateEnum::Idle) {
     if (_deltaState != StateEnum::Idle) {
       _anim.Start(_Idle);
       _deltaState = _State;
     }
-    if (s != 0) {
+    if (shooting) {
       _State = StateEnum::Shoot;
     } else if (h != 0 || v != 0) {
       _State = StateEnum::Run;
@@ -118,7 +120,7 @@ void TopdownPlayer2D::OnPhysicsStep() {
       _anim.Start(_Run);
       _deltaState = _State;
     }
-    if (s != 0) {
+    if (shooting) {
       _State = StateEnum::Shoot;
     } else if (h == 0 && v == 0) {
       _State = StateEnum::Idle;
@@ -139,7 +141,7 @@ void TopdownPlayer2D::OnPhysicsStep() {
       _anim.SetAction(0, fire);
       _deltaState = _State;
     }
-    if (s != 1) _State = StateEnum::Idle;
+    if (!shooting) _State = StateEnum::Idle;
     Face(h);
     _rb->SetVelocity({0, 0});
   }

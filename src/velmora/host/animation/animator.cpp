@@ -160,6 +160,16 @@ float Animator::CurrentClipTime(int layer) const {
   return static_cast<float>(phase * s._Length);
 }
 
+const AnimatorState* Animator::CurrentStateData(int layer) const {
+  const Layer* l = LayerAt(layer);
+  return l ? StateOf(layer, l->state) : nullptr;
+}
+
+const AnimatorState* Animator::PreviousStateData(int layer) const {
+  const Layer* l = LayerAt(layer);
+  return l ? StateOf(layer, l->previous) : nullptr;
+}
+
 const std::string& Animator::PreviousStateName(int layer) const {
   const Layer* l = LayerAt(layer);
   return l && l->previous >= 0 ? StateOf(layer, l->previous)->_Name : kNoName;

@@ -48,6 +48,10 @@ class Animator : public Component {
   // Seconds into the current play-through of the current clip; a finished one-shot clip stays at
   // its length.
   float CurrentClipTime(int layer = 0) const;
+  // The states whose clips play on a layer: the current one and, during a fade, the one fading
+  // out; none where there is none.
+  const AnimatorState* CurrentStateData(int layer = 0) const;
+  const AnimatorState* PreviousStateData(int layer = 0) const;
   // The state fading out, "" when no fade runs; FadeWeight is the current state's share, 0..1.
   const std::string& PreviousStateName(int layer = 0) const;
   float FadeWeight(int layer = 0) const;

@@ -47,6 +47,12 @@ Camera* Camera::Main(World& world) {
   return list->FindEnabled([](Camera&) { return true; });
 }
 
+Camera* Camera::Drawing(World& world) {
+  const auto* list = world.FindService<CameraList>();
+  if (Camera* view = list ? list->ViewOverride() : nullptr) return view;
+  return Main(world);
+}
+
 int Camera::PixelWidth() const { return GetWorld().GetService<Screen>().Width(); }
 int Camera::PixelHeight() const { return GetWorld().GetService<Screen>().Height(); }
 

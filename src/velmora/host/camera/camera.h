@@ -29,6 +29,8 @@ class Camera : public Component {
   // The first enabled camera on an active entity tagged "MainCamera", else the first enabled
   // camera, else null. "First" is in the order the cameras were switched on.
   static Camera* Main(World& world);
+  // The camera the frame is drawn through: a tool's view when one is set (CameraList), else Main.
+  static Camera* Drawing(World& world);
   // Every enabled camera on an active entity, in the order they were switched on.
   static std::vector<Camera*> AllEnabled(World& world);
 

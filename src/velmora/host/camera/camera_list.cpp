@@ -26,4 +26,8 @@ std::vector<Camera*> CameraList::Enabled() const {
   return out;
 }
 
+void CameraList::SetViewOverride(Camera* camera) {
+  viewOverride_ = camera ? Handle<Camera>(camera) : Handle<Camera>();
+}
+
 }  // namespace Velmora

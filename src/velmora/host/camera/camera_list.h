@@ -17,6 +17,10 @@ class CameraList : public WorldService {
   void Add(Camera& camera);
   void Remove(Camera& camera);
   std::vector<Camera*> Enabled() const;
+  // A tool's own point of view (the scene editor's free camera), drawn instead of the main
+  // camera's while set; the game's cameras stay as they are.
+  void SetViewOverride(Camera* camera);
+  Camera* ViewOverride() const { return viewOverride_.TryGet(); }
   // Calls `f` with each enabled camera in order until it returns true; that camera, or null.
   // Makes no list, so the frame can ask every frame.
   template <class F>
@@ -30,6 +34,7 @@ class CameraList : public WorldService {
  private:
   static bool IsLive(const Camera& camera);
   std::vector<Handle<Camera>> cameras_;
+  Handle<Camera> viewOverride_;
 };
 
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 // Weak, generation-checked references. Reading through a missing handle throws MissingReference,
 // which the host turns into one fault line; testing a handle (`if (h)`) never throws.
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "velmora/host/core/fault.h"
@@ -36,6 +37,13 @@ class Handle {
   T& Get() const {
     T* object = TryGet();
     if (!object) throw MissingReference(std::string(TypeNameOf<T>()));
+    return *object;
+  }
+  // As Get, with the fault naming the field that holds the handle ("Entity in _Walls[2]"): where
+  // a component reads a designer reference, the designer sees which one is missing.
+  T& Required(std::string_view field) const {
+    T* object = TryGet();
+    if (!object) throw MissingReference(std::string(TypeNameOf<T>()) + " in " + std::string(field));
     return *object;
   }
   T* operator->() const { return &Get(); }

@@ -37,7 +37,11 @@ void DrawDebugTools(World& world, DrawList& list, int width, int height) {
 }  // namespace
 
 const char* const DebugTools::kHelpLine =
-    "F1 help  F2 stats  F4 physics  F5 reload  F6 inspector  F7 navigation  F8 pause  F9 step";
+    "F1 help  F2 stats  F4 physics  F5 reload  F6 inspector  F7 navigation  F8 pause  F9 step  "
+    "F10 edit";
+const char* const DebugTools::kEditHelpLine =
+    "W/E/R move/turn/scale  G snap  F frame  N entity  T template  C component  Del delete  "
+    "Ctrl+Z/Y undo/redo  Ctrl+S save  Ctrl+D duplicate  F10 play";
 
 DebugTools::DebugTools(World& world) : WorldService(world) {}
 
@@ -56,7 +60,7 @@ void DebugTools::BeginFrame() {
   if (!enabled_) return;
   World& world = GetWorld();
   if (showStats) stats_.Sample(world);
-  const Input* input = world.FindService<Input>();
+  Input* input = world.FindService<Input>();
   if (!input) return;
   // Typing a value into the inspector takes every key but the function keys.
   if (input->GetKeyDown(kHelpKey)) showHelp = !showHelp;
@@ -70,11 +74,22 @@ void DebugTools::BeginFrame() {
     showNavigation = !showNavigation;
     world.GetService<NavigationMesh>().KeepRecentPaths(showNavigation);
   }
-  if (input->GetKeyDown(kReloadKey)) reloadRequested_ = true;
+  if (input->GetKeyDown(kReloadKey) && !editing_) reloadRequested_ = true;
+  if (input->GetKeyDown(kEditKey)) editRequested_ = true;
   if (input->GetKeyDown(kInspectorKey)) showInspector = !showInspector;
-  if (input->GetKeyDown(kPauseKey)) world.SetPaused(!world.Paused());
-  if (input->GetKeyDown(kStepKey) && world.Paused()) world.StepOnce();
+  if (input->GetKeyDown(kPauseKey) && !editing_) world.SetPaused(!world.Paused());
+  if (input->GetKeyDown(kStepKey) && world.Paused() && !editing_) world.StepOnce();
   if (showInspector) inspector_.HandleKeys(world, *input);
+  // Over a running game the inspector's rows take clicks too, and the game does not get them.
+  if (!editing_) {
+    input->SetPointerTaken(showInspector && inspector_.HandleMouse(world, *input));
+  }
+}
+
+bool DebugTools::TakeEditRequest() {
+  const bool requested = editRequested_;
+  editRequested_ = false;
+  return requested;
 }
 
 bool DebugTools::TakeReloadRequest() {
@@ -144,7 +159,7 @@ void DebugTools::DrawRecentFaults(OverlayPainter& paint, float& top) {
 
 void DebugTools::Draw(DrawList& list, int width, int height) {
   World& world = GetWorld();
-  OverlayPainter paint(list, text_, width, height, Camera::Main(world));
+  OverlayPainter paint(list, text_, width, height, Camera::Drawing(world));
   if (showNavigation) DrawNavigation(world, paint);
   if (showPhysics) DrawPhysicsVolumes(world, paint);
   float top = 6;
@@ -157,8 +172,9 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
   }
   // The quit question says why the world stands still.
   const auto* question = world.FindService<QuitQuestion>();
-  const std::string status =
-      world.Paused() && !(question && question->Showing()) ? "PAUSED (F8 go on, F9 one frame)" : "";
+  const std::string status = world.Paused() && !editing_ && !(question && question->Showing())
+                                 ? "PAUSED (F8 go on, F9 one frame)"
+                                 : "";
   const bool bar = showHelp || !status.empty();
   const size_t shownMessages = std::min<size_t>(messages_.size(), 12);
   // The inspector keeps clear of what is drawn at the bottom, so its messages stay readable.
@@ -177,7 +193,7 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
     }
   }
   if (bar) {
-    const std::string help = showHelp ? kHelpLine : "";
+    const std::string help = showHelp ? (editing_ ? kEditHelpLine : kHelpLine) : "";
     const std::string text = status.empty() ? help : help.empty() ? status : status + "   " + help;
     paint.Panel(0, static_cast<float>(height) - line - 6, static_cast<float>(width), line + 6,
                 kToolsPanel);

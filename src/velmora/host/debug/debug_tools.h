@@ -8,6 +8,7 @@
 //   F4  2D and 3D physics volumes and triggers
 //   F7  the navigation mesh and the paths being followed
 //   F5  reload the scene from its files   F8  pause / go on   F9  one frame, while paused
+//   F10 the scene editor (edit_view.h), and from it, play the scene as edited
 //
 // F3 is left to games (the rpg sample's own debug panel uses it). Nothing is drawn or read until
 // Enable; the player enables it.
@@ -34,7 +35,9 @@ class DebugTools : public WorldService {
   static constexpr KeyCode kInspectorKey = KeyCode::F6;
   static constexpr KeyCode kPauseKey = KeyCode::F8;
   static constexpr KeyCode kStepKey = KeyCode::F9;
+  static constexpr KeyCode kEditKey = KeyCode::F10;
   static const char* const kHelpLine;
+  static const char* const kEditHelpLine;
 
   // Right after Input, before any hook: reads this frame's keys.
   int Priority() const override { return -90; }
@@ -48,6 +51,13 @@ class DebugTools : public WorldService {
 
   // The reload key was pressed since the last call (the player reloads between frames).
   bool TakeReloadRequest();
+  // The edit key was pressed since the last call: the player opens the scene editor, or plays
+  // what it edits, or comes back to it.
+  bool TakeEditRequest();
+  // In the scene editor's world: it stays paused (F8 and F9 do nothing), F5 is the editor's, and
+  // the help line lists the editor's keys.
+  void SetEditing(bool editing) { editing_ = editing; }
+  bool Editing() const { return editing_; }
   // Lines shown on screen: a reload's errors (until replaced), or that it worked (for `seconds`).
   void SetMessages(std::vector<std::string> lines, bool problems, double seconds = 0);
   const std::vector<std::string>& Messages() const { return messages_; }
@@ -69,6 +79,8 @@ class DebugTools : public WorldService {
 
   bool enabled_ = false;
   bool reloadRequested_ = false;
+  bool editRequested_ = false;
+  bool editing_ = false;
   std::vector<std::string> messages_;
   bool messagesAreProblems_ = false;
   double messagesUntil_ = 0;  // unscaled time; 0: until replaced

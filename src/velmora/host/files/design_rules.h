@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "velmora/host/core/handle.h"
 #include "velmora/host/scene/component.h"
 
 namespace Velmora {
@@ -70,6 +71,23 @@ class DesignReport {
   std::function<bool(const TypeInfo&)> firstSceneHas_;
   std::vector<DesignFinding> findings_;
 };
+
+// The commonest rules. A required reference left unset: `consequence` says what the game then
+// does ("the generator faults at its first frame").
+template <class T>
+void WarnUnset(DesignReport& report, const Component& at, std::string_view field,
+               const Handle<T>& reference, std::string_view consequence) {
+  if (!reference.IsSet()) report.Warn(at, field, "not set: " + std::string(consequence));
+}
+// A list of references that must hold at least one, each of them set ("_Walls[2]").
+template <class T>
+void WarnUnsetEntries(DesignReport& report, const Component& at, std::string_view field,
+                      const std::vector<Handle<T>>& list, std::string_view consequence) {
+  if (list.empty()) report.Warn(at, field, "empty: " + std::string(consequence));
+  for (size_t i = 0; i < list.size(); ++i) {
+    WarnUnset(report, at, std::string(field) + "[" + std::to_string(i) + "]", list[i], consequence);
+  }
+}
 
 namespace DesignRules {
 

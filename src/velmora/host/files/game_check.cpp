@@ -1,11 +1,10 @@
 #include "velmora/host/files/game_check.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/asset_library.h"
+#include "velmora/host/files/designer_files.h"
 #include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/json_document.h"
 #include "velmora/host/resources/resources.h"
@@ -13,31 +12,6 @@
 
 namespace Velmora {
 namespace {
-
-enum class FileKind { Scene, Template, Asset, Other };
-
-FileKind KindOf(const rapidjson::Document& document) {
-  if (!document.IsObject()) return FileKind::Other;
-  if (document.HasMember("entities")) return FileKind::Scene;
-  if (document.HasMember("entity")) return FileKind::Template;
-  if (document.HasMember("type")) return FileKind::Asset;
-  return FileKind::Other;
-}
-
-// Every .json file below the root but game.json, relative to the root, sorted.
-std::vector<std::string> JsonFilesOf(const std::string& root) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-    const std::string relative = fs::relative(it->path(), root, ec).generic_string();
-    if (relative != "game.json") files.push_back(relative);
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 void Append(std::vector<std::string>& to, std::vector<std::string> more) {
   to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -76,15 +50,15 @@ GameCheck CheckGame(const std::string& path) {
       check.errors.push_back(fault.what());
       continue;
     }
-    switch (KindOf(document)) {
-      case FileKind::Scene:
+    switch (DesignerFileKindOf(document)) {
+      case DesignerFileKind::Scene:
         checkScene(file, file);  // not listed in game.json, but a scene all the same
         break;
-      case FileKind::Template:
+      case DesignerFileKind::Template:
         ++check.templates;
         Append(check.errors, files->CheckTemplate(file, &check.warnings));
         break;
-      case FileKind::Asset:
+      case DesignerFileKind::Asset:
         ++check.assets;
         try {
           AssetLibrary::Load(game.Root(), file);
@@ -92,7 +66,7 @@ GameCheck CheckGame(const std::string& path) {
           check.errors.push_back(fault.what());
         }
         break;
-      case FileKind::Other:
+      case DesignerFileKind::Other:
         check.errors.push_back(file +
                                ": not a scene (\"entities\"), template (\"entity\") or data asset "
                                "(\"type\") file");

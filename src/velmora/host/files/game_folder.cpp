@@ -210,4 +210,11 @@ std::shared_ptr<SceneFiles> GameFolder::Register(World& world) const {
   return files;
 }
 
+std::string GameFolder::FileOf(const std::string& scene) const {
+  for (const auto& [name, file] : scenes_) {
+    if (name == scene) return file;
+  }
+  return "";
+}
+
 }  // namespace Velmora

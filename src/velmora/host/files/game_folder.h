@@ -30,6 +30,8 @@ class GameFolder {
   Orientations OrientationsOf(const std::string& scene) const;
   // Scene names and their files (relative to the root), in the order game.json lists them.
   const std::vector<std::pair<std::string, std::string>>& Scenes() const { return scenes_; }
+  // The file of a scene, or "" for a name the folder does not list.
+  std::string FileOf(const std::string& scene) const;
 
   // Registers every scene with the world, so LoadScene("Levels") reads its file when it runs.
   // The returned loader also serves templates and reports the last scene-file error.

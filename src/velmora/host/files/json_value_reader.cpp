@@ -16,21 +16,6 @@ namespace {
 const std::string kVectorNames[4] = {"x", "y", "z", "w"};
 const std::string kColorNames[4] = {"r", "g", "b", "a"};
 
-int ComponentCount(ValueKind kind) {
-  switch (kind) {
-    case ValueKind::Vector2:
-      return 2;
-    case ValueKind::Vector3:
-      return 3;
-    case ValueKind::Vector4:
-    case ValueKind::Quaternion:
-    case ValueKind::Color:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
 const std::string* ComponentNames(ValueKind kind) {
   return kind == ValueKind::Color ? kColorNames : kVectorNames;
 }
@@ -217,10 +202,10 @@ JsonValueReader::Slot JsonValueReader::Next() {
         return pending_;
       }
       const int index = static_cast<int>(top.count++);
-      if (index >= ComponentCount(top.type->kind)) {
+      if (index >= VectorPartCount(top.type->kind)) {
         top.key = nullptr;
         Slot failed;
-        failed.failed = !Fail("more than " + std::to_string(ComponentCount(top.type->kind)) +
+        failed.failed = !Fail("more than " + std::to_string(VectorPartCount(top.type->kind)) +
                               " components for a " + ValueKindName(top.type->kind));
         return failed;
       }
@@ -466,7 +451,7 @@ bool JsonValueReader::Key(const char* text, unsigned length, bool) {
   pending_ = {};
   havePending_ = true;
   if (top.kind == FrameKind::Components) {
-    const int n = ComponentCount(top.type->kind);
+    const int n = VectorPartCount(top.type->kind);
     const std::string* names = ComponentNames(top.type->kind);
     top.key = nullptr;
     for (int i = 0; i < n; ++i) {
@@ -532,9 +517,9 @@ bool JsonValueReader::EndObject(unsigned) {
     if (--top.depth > 0) return true;
   }
   if (top.kind == FrameKind::Components && top.count > 0 &&
-      top.count < static_cast<size_t>(ComponentCount(top.type->kind))) {
+      top.count < static_cast<size_t>(VectorPartCount(top.type->kind))) {
     top.key = nullptr;
-    return Fail("expected " + std::to_string(ComponentCount(top.type->kind)) + " numbers for a " +
+    return Fail("expected " + std::to_string(VectorPartCount(top.type->kind)) + " numbers for a " +
                 ValueKindName(top.type->kind));
   }
   frames_.pop_back();

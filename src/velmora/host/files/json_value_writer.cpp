@@ -6,11 +6,19 @@
 #include "velmora/host/assets/data_asset.h"
 #include "velmora/host/format/float_text.h"
 #include "velmora/host/math/types.h"
+#include "velmora/host/reflection/enum_names.h"
 
 namespace Velmora {
 namespace {
 
-void WriteComponents(JsonWriter& w, const char* const* names, const float* values, int count) {
+void WriteComponents(JsonWriter& w, const char* const* names, const float* values, int count,
+                     const ReferenceWriter* refs) {
+  if (refs && refs->DesignerForms()) {
+    w.StartArray();
+    for (int i = 0; i < count; ++i) WriteJsonFloat(w, values[i]);
+    w.EndArray();
+    return;
+  }
   w.StartObject();
   for (int i = 0; i < count; ++i) {
     w.Key(names[i], 1);
@@ -69,27 +77,34 @@ void WriteJsonValue(JsonWriter& w, const ValueType& type, const void* value,
       return;
     }
     case ValueKind::Enum:
+      if (refs && refs->DesignerForms() && type.enumNames) {
+        const EnumNames* names = type.enumNames();
+        if (const std::string* name = names ? names->NameOf(type.getEnum(value)) : nullptr) {
+          w.String(name->data(), static_cast<rapidjson::SizeType>(name->size()));
+          return;
+        }
+      }
       w.Int64(type.getEnum(value));
       return;
     case ValueKind::Vector2:
-      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector2*>(value))[0], 2);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector2*>(value))[0], 2, refs);
       return;
     case ValueKind::Vector3:
-      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector3*>(value))[0], 3);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector3*>(value))[0], 3, refs);
       return;
     case ValueKind::Vector4:
-      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector4*>(value))[0], 4);
+      WriteComponents(w, kWriterVectorNames, &(*static_cast<const Vector4*>(value))[0], 4, refs);
       return;
     case ValueKind::Quaternion: {
       const auto& q = *static_cast<const Quaternion*>(value);
       const float parts[4] = {q.x, q.y, q.z, q.w};
-      WriteComponents(w, kWriterVectorNames, parts, 4);
+      WriteComponents(w, kWriterVectorNames, parts, 4, refs);
       return;
     }
     case ValueKind::Color: {
       const auto& c = *static_cast<const Color*>(value);
       const float parts[4] = {c.r, c.g, c.b, c.a};
-      WriteComponents(w, kWriterColorNames, parts, 4);
+      WriteComponents(w, kWriterColorNames, parts, 4, refs);
       return;
     }
     case ValueKind::EntityRef:

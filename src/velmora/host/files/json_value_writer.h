@@ -17,6 +17,9 @@ class ReferenceWriter {
   // Writes a reference text, or null.
   virtual void Reference(JsonWriter& writer, ObjectId id) const = 0;
   virtual void Listeners(JsonWriter& writer, const BoundEventBase& event) const = 0;
+  // The forms designers write: vectors, quaternions and colours as arrays, enums by name (when
+  // they have names). Otherwise the forms save files use.
+  virtual bool DesignerForms() const { return false; }
 };
 
 // Floats in the shortest form that reads back to the same 32-bit value; enums as numbers; vectors,

@@ -80,6 +80,7 @@ class FileBuild : public ReferenceResolver {
       if (!member.value.IsArray()) {
         Bad("entities", std::string("expected an array, found ") + JsonKindName(member.value));
       }
+      notes_ = files_.built_;
       size_t index = 0;
       for (const JsonValue& entity : member.value.GetArray()) {
         const std::string place = Indexed("", "entities", index++);
@@ -298,6 +299,7 @@ class FileBuild : public ReferenceResolver {
     }
     Entity& entity = *made;
     if (!parent) roots_.emplace_back(entity);
+    if (notes_) notes_->push_back({Handle<Entity>(entity), place});
     entityPlaces_.emplace(PlaceKey(entity.Id()), place);
 
     const JsonValue* components = nullptr;
@@ -602,6 +604,7 @@ class FileBuild : public ReferenceResolver {
   // For the design rules: where each entity and component entry stands in the file.
   std::unordered_map<uint64_t, std::string> entityPlaces_, componentPlaces_;
   std::vector<Handle<Component>> written_;
+  std::vector<SceneFiles::BuiltEntity>* notes_ = nullptr;  // a scene's entities only
 };
 
 SceneFiles::SceneFiles(World& world, std::string folder)
@@ -624,7 +627,8 @@ void SceneFiles::LoadScene(Scene& scene, const std::string& path) {
   LoadSceneText(scene, path, Storage::ReadText(full));
 }
 
-void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::string_view text) {
+void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::string_view text,
+                               std::vector<DesignFinding>* findings) {
   rapidjson::Document document;
   ParseDesignerJson(document, text, source);
   FileBuild build(*this, source);
@@ -635,7 +639,11 @@ void SceneFiles::LoadSceneText(Scene& scene, const std::string& source, std::str
     build.DestroyAll();
     throw;
   }
-  LogDesignFindings(build.RunDesignRules(true));
+  if (findings) {
+    *findings = build.RunDesignRules(true);
+  } else {
+    LogDesignFindings(build.RunDesignRules(true));
+  }
 }
 
 void SceneFiles::LogDesignFindings(const std::vector<DesignFinding>& findings) {

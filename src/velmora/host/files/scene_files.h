@@ -25,8 +25,10 @@ class SceneFiles {
   // Builds the scene file `path` into `scene`. Call it from a scene source, so the world runs the
   // create, enable and scene-loaded hooks afterwards. Throws a Fault; the scene is then left empty.
   void LoadScene(Scene& scene, const std::string& path);
-  // The same for a scene text that did not come from a file; `source` names it in errors.
-  void LoadSceneText(Scene& scene, const std::string& source, std::string_view text);
+  // The same for a scene text that did not come from a file; `source` names it in errors. With
+  // `findings`, what the design rules find goes there instead of to the log.
+  void LoadSceneText(Scene& scene, const std::string& source, std::string_view text,
+                     std::vector<DesignFinding>* findings = nullptr);
   // A scene source that builds `path` and records any failure in LastError(). It refers to this
   // loader, which must outlive the world's use of it (GameFolder::Register sees to that).
   SceneSource SourceFor(const std::string& path);
@@ -59,6 +61,15 @@ class SceneFiles {
   // The message of the last failed scene load through SourceFor ("" when the last one worked).
   const std::string& LastError() const { return lastError_; }
 
+  // While set, each entity a scene file's own entity object builds (not the parts a template
+  // copy brings with it) is noted with its place in the file, "entities[2].children[0]". The
+  // scene editor finds an entity's place in the file by it.
+  struct BuiltEntity {
+    Handle<Entity> entity;
+    std::string place;
+  };
+  void NoteBuiltEntities(std::vector<BuiltEntity>* into) { built_ = into; }
+
   // Deepest entity nesting a file may use.
   static constexpr int kMaxDepth = 200;
 
@@ -81,6 +92,7 @@ class SceneFiles {
   std::string lastError_;
   std::string firstScene_;
   std::optional<std::vector<const TypeInfo*>> firstSceneTypes_;  // read on the first question
+  std::vector<BuiltEntity>* built_ = nullptr;
 };
 
 }  // namespace Velmora

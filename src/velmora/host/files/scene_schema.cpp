@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "velmora/host/files/designer_files.h"
 #include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -12,33 +13,24 @@
 namespace Velmora {
 namespace {
 
-// A type registered a second time outside the namespace ("::FPSCounter") with nothing of its own
-// is the same component to a designer: its files validate as its base's, and editors are not
-// offered it beside the base.
-const TypeInfo* SameComponentAs(const TypeInfo& type) {
-  if (!type.base || type.name != "::" + type.base->name) return nullptr;
-  return type.fields.empty() && type.operations.empty() ? type.base : nullptr;
-}
-
 // Builds the schema as text through the SAX writer, so names are escaped as JSON wants them.
 class SchemaWriter {
  public:
   SchemaWriter() : w_(buffer_) {}
 
   std::string Write() {
-    std::vector<const TypeInfo*> components, assets;
+    // A second spelling of a component validates as its base's, and editors are not offered it
+    // beside the base.
+    const std::vector<const TypeInfo*> components = FileComponentTypes();
+    std::vector<const TypeInfo*> assets;
     for (const TypeInfo* type : TypeRegistry::All()) {
       if (!type->createObject) continue;
-      if (type->category == TypeCategory::Component && SameComponentAs(*type)) {
-        spellings_.push_back(type);
-      } else if (type->category == TypeCategory::Component) {
-        components.push_back(type);
-      }
       if (type->category == TypeCategory::Asset) assets.push_back(type);
+      if (type->category == TypeCategory::Component && SameComponentAs(*type))
+        spellings_.push_back(type);
     }
-    auto byName = [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; };
-    std::sort(components.begin(), components.end(), byName);
-    std::sort(assets.begin(), assets.end(), byName);
+    std::sort(assets.begin(), assets.end(),
+              [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
 
     w_.StartObject();
     Key("$schema", "https://json-schema.org/draft/2020-12/schema");

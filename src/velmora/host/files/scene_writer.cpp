@@ -16,7 +16,7 @@ void Text(JsonWriter& w, const std::string& s) {
   w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
 }
 
-class TreeWriter : public ReferenceWriter {
+class TreeWriter : public SceneReferenceWriter {
  public:
   TreeWriter(std::vector<const Entity*> roots, const SceneFiles* files)
       : roots_(std::move(roots)), files_(files) {
@@ -90,34 +90,6 @@ class TreeWriter : public ReferenceWriter {
     w.EndObject();
   }
 
-  void Reference(JsonWriter& w, ObjectId id) const override {
-    const std::string text = ReferenceText(id);
-    if (text.empty()) {
-      w.Null();
-    } else {
-      Text(w, text);
-    }
-  }
-
-  void Listeners(JsonWriter& w, const BoundEventBase& event) const override {
-    w.StartArray();
-    for (const BoundListener& l : event.Listeners()) {
-      Object* target = ObjectRegistry::Find(l.target);
-      const std::string reference = ReferenceText(l.target);
-      if (!target || reference.empty()) continue;  // nothing a file could name
-      w.StartObject();
-      w.Key("target");
-      Text(w, reference);
-      if (dynamic_cast<Component*>(target)) w.Key("component"), Text(w, target->Type().name);
-      w.Key("operation");
-      Text(w, l.operation);
-      WriteArgument(w, l.argument);
-      if (l.dynamic) w.Key("dynamic"), w.Bool(true);
-      w.EndObject();
-    }
-    w.EndArray();
-  }
-
  private:
   void Collect(const Entity& e) {
     const size_t index = entities_.size();
@@ -127,7 +99,7 @@ class TreeWriter : public ReferenceWriter {
     for (size_t i = 0; i < e.ChildCount(); ++i) Collect(e.Child(i));
   }
 
-  std::string ReferenceText(ObjectId id) const {
+  std::string ReferenceText(ObjectId id) const override {
     if (id.IsNone()) return "";
     if (auto it = index_.find(Key(id)); it != index_.end()) {
       if (collecting_) referenced_.insert(it->second);
@@ -140,45 +112,6 @@ class TreeWriter : public ReferenceWriter {
     return "";
   }
 
-  void WriteArgument(JsonWriter& w, const Argument& a) const {
-    if (a.kind == ArgumentKind::None) return;
-    w.Key("argument");
-    w.StartObject();
-    w.Key("kind");
-    w.String(ArgumentKindName(a.kind));
-    w.Key("value");
-    switch (a.kind) {
-      case ArgumentKind::Bool:
-        w.Bool(a.boolValue);
-        break;
-      case ArgumentKind::Int:
-        w.Int(a.intValue);
-        break;
-      case ArgumentKind::Float:
-        WriteJsonFloat(w, a.floatValue);
-        break;
-      case ArgumentKind::String:
-        Text(w, a.stringValue);
-        break;
-      case ArgumentKind::Object: {
-        Reference(w, a.object);
-        Object* object = ObjectRegistry::Find(a.object);
-        if (dynamic_cast<Component*>(object)) w.Key("component"), Text(w, object->Type().name);
-        break;
-      }
-      case ArgumentKind::Asset:
-        if (a.asset && !a.asset->AssetPath().empty()) {
-          Text(w, a.asset->AssetPath());
-        } else {
-          w.Null();
-        }
-        break;
-      case ArgumentKind::None:
-        break;
-    }
-    w.EndObject();
-  }
-
   std::vector<const Entity*> roots_;
   const SceneFiles* files_;
   std::vector<const Entity*> entities_;
@@ -188,6 +121,73 @@ class TreeWriter : public ReferenceWriter {
 };
 
 }  // namespace
+
+void SceneReferenceWriter::Reference(JsonWriter& w, ObjectId id) const {
+  const std::string text = ReferenceText(id);
+  if (text.empty()) {
+    w.Null();
+  } else {
+    Text(w, text);
+  }
+}
+
+void SceneReferenceWriter::Listeners(JsonWriter& w, const BoundEventBase& event) const {
+  w.StartArray();
+  for (const BoundListener& l : event.Listeners()) {
+    Object* target = ObjectRegistry::Find(l.target);
+    const std::string reference = ReferenceText(l.target);
+    if (!target || reference.empty()) continue;  // nothing a file could name
+    w.StartObject();
+    w.Key("target");
+    Text(w, reference);
+    if (dynamic_cast<Component*>(target)) w.Key("component"), Text(w, target->Type().name);
+    w.Key("operation");
+    Text(w, l.operation);
+    WriteArgument(w, l.argument);
+    if (l.dynamic) w.Key("dynamic"), w.Bool(true);
+    w.EndObject();
+  }
+  w.EndArray();
+}
+
+void SceneReferenceWriter::WriteArgument(JsonWriter& w, const Argument& a) const {
+  if (a.kind == ArgumentKind::None) return;
+  w.Key("argument");
+  w.StartObject();
+  w.Key("kind");
+  w.String(ArgumentKindName(a.kind));
+  w.Key("value");
+  switch (a.kind) {
+    case ArgumentKind::Bool:
+      w.Bool(a.boolValue);
+      break;
+    case ArgumentKind::Int:
+      w.Int(a.intValue);
+      break;
+    case ArgumentKind::Float:
+      WriteJsonFloat(w, a.floatValue);
+      break;
+    case ArgumentKind::String:
+      Text(w, a.stringValue);
+      break;
+    case ArgumentKind::Object: {
+      Reference(w, a.object);
+      Object* object = ObjectRegistry::Find(a.object);
+      if (dynamic_cast<Component*>(object)) w.Key("component"), Text(w, object->Type().name);
+      break;
+    }
+    case ArgumentKind::Asset:
+      if (a.asset && !a.asset->AssetPath().empty()) {
+        Text(w, a.asset->AssetPath());
+      } else {
+        w.Null();
+      }
+      break;
+    case ArgumentKind::None:
+      break;
+  }
+  w.EndObject();
+}
 
 std::string SceneToJson(const Scene& scene, const SceneFiles* files) {
   std::vector<const Entity*> roots;

@@ -6,9 +6,24 @@
 // become their paths; any other reference leading out of the tree is written as null.
 #include <string>
 
+#include "velmora/host/files/json_value_writer.h"
 #include "velmora/host/files/scene_files.h"
 
 namespace Velmora {
+
+// References and bound-event listeners as scene files write them. ReferenceText names one object
+// ("" for none: a reference is then null, and a listener is left out).
+class SceneReferenceWriter : public ReferenceWriter {
+ public:
+  void Reference(JsonWriter& writer, ObjectId id) const override;
+  void Listeners(JsonWriter& writer, const BoundEventBase& event) const override;
+
+ protected:
+  virtual std::string ReferenceText(ObjectId id) const = 0;
+
+ private:
+  void WriteArgument(JsonWriter& writer, const Argument& argument) const;
+};
 
 std::string SceneToJson(const Scene& scene, const SceneFiles* files = nullptr);
 std::string TemplateToJson(const Entity& entity, const SceneFiles* files = nullptr);

@@ -53,6 +53,7 @@ void Input::BeginFrame() {
   keysUp_.clear();
   consumed_.clear();
   previousMousePosition_ = mousePosition_;
+  scroll_ = {0.f, 0.f};
 
   // Scratch lists kept between frames (moved out and back), so a frame allocates nothing.
   std::vector<InputEvent> intake = std::move(intake_);
@@ -95,6 +96,9 @@ void Input::Apply(const InputEvent& e) {
       if (mouseAsTouch_ && mouseTouchLive_) {
         ApplyFinger(InputEvent::FingerMove(kMouseFingerId, e.position));
       }
+      break;
+    case InputEventKind::MouseWheel:
+      scroll_ += e.position;
       break;
     case InputEventKind::MouseDown:
     case InputEventKind::MouseUp: {

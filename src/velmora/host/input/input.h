@@ -68,13 +68,22 @@ class Input : public WorldService {
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // How far the wheel turned this frame (y: away from the user).
+  Vector2 MouseScroll() const { return scroll_; }
+
+  // While taken, the pointer (mouse and touches) is a tool's over the game, the scene editor's or
+  // the inspector's under it: the interface's event system leaves it alone, so no button of the
+  // game is pressed through them.
+  void SetPointerTaken(bool taken) { pointerTaken_ = taken; }
+  bool PointerTaken() const { return pointerTaken_; }
 
   // ---- Keys
   bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0 && !consumed_.count(key); }
   bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0 && !consumed_.count(key); }
-  // Takes the key for this frame: GetKey and GetKeyDown read false for it until the next frame.
-  // One press, one taker: the inspector typing a value takes Escape so the game does not pause
-  // on it, and a game that opens its pause window on Escape takes it so the player does not ask
+  // Takes the key for this frame: whatever reads it after the call (later services, the game's
+  // hooks) sees it neither down nor held until the next frame. One press, one taker: the tools
+  // take what is typed into them, so an Escape that leaves an inspector field never reaches the
+  // game, and a game that opens its pause window on Escape takes it so the player does not ask
   // to quit.
   void ConsumeKey(KeyCode key) { consumed_.insert(key); }
   bool GetKeyUp(KeyCode key) const { return keysUp_.count(key) > 0; }
@@ -124,6 +133,8 @@ class Input : public WorldService {
 
   Vector2 mousePosition_{0.f, 0.f};
   Vector2 previousMousePosition_{0.f, 0.f};
+  Vector2 scroll_{0.f, 0.f};
+  bool pointerTaken_ = false;
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
   std::set<KeyCode> consumed_;  // this frame's taken keys

@@ -12,6 +12,7 @@ enum class InputEventKind {
   MouseMove,
   MouseDown,
   MouseUp,
+  MouseWheel,  // position: how far the wheel turned, x to the right, y away from the user
   FingerDown,
   FingerMove,
   FingerUp,
@@ -34,6 +35,9 @@ struct InputEvent {
   }
   static InputEvent MouseUp(int button, Vector2 p) {
     return {InputEventKind::MouseUp, KeyCode::None, button, p};
+  }
+  static InputEvent MouseWheel(Vector2 amount) {
+    return {InputEventKind::MouseWheel, KeyCode::None, 0, amount};
   }
   static InputEvent FingerDown(int finger, Vector2 p) {
     return {InputEventKind::FingerDown, KeyCode::None, finger, p};

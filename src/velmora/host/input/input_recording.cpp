@@ -19,11 +19,11 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {InputEventKind::KeyDown, "key-down"},           {InputEventKind::KeyUp, "key-up"},
-    {InputEventKind::MouseMove, "mouse-move"},       {InputEventKind::MouseDown, "mouse-down"},
-    {InputEventKind::MouseUp, "mouse-up"},           {InputEventKind::FingerDown, "finger-down"},
-    {InputEventKind::FingerMove, "finger-move"},     {InputEventKind::FingerUp, "finger-up"},
-    {InputEventKind::FingerCancel, "finger-cancel"},
+    {InputEventKind::KeyDown, "key-down"},       {InputEventKind::KeyUp, "key-up"},
+    {InputEventKind::MouseMove, "mouse-move"},   {InputEventKind::MouseDown, "mouse-down"},
+    {InputEventKind::MouseUp, "mouse-up"},       {InputEventKind::MouseWheel, "mouse-wheel"},
+    {InputEventKind::FingerDown, "finger-down"}, {InputEventKind::FingerMove, "finger-move"},
+    {InputEventKind::FingerUp, "finger-up"},     {InputEventKind::FingerCancel, "finger-cancel"},
 };
 
 const char* KindText(InputEventKind kind) {
@@ -84,6 +84,7 @@ std::string InputRecording::FormatEvent(int64_t frame, const InputEvent& e) {
     case InputEventKind::KeyUp:
       return line + " " + KeyCodeName(e.key);
     case InputEventKind::MouseMove:
+    case InputEventKind::MouseWheel:
       return line + " " + FloatText(e.position.x) + " " + FloatText(e.position.y);
     default:
       return line + " " + std::to_string(e.id) + " " + FloatText(e.position.x) + " " +
@@ -148,7 +149,7 @@ InputRecording InputRecording::Parse(std::string_view text, const std::string& s
       expect(3);
       e.key = KeyCodeFromName(w[2]);
       if (e.key == KeyCode::None) reader.Fail("unknown key " + Quoted(w[2]));
-    } else if (e.kind == InputEventKind::MouseMove) {
+    } else if (e.kind == InputEventKind::MouseMove || e.kind == InputEventKind::MouseWheel) {
       expect(4);
       e.position = {reader.Number<float>(w[2], "x"), reader.Number<float>(w[3], "y")};
     } else {

@@ -2,6 +2,21 @@
 
 namespace Velmora {
 
+int VectorPartCount(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Vector2:
+      return 2;
+    case ValueKind::Vector3:
+      return 3;
+    case ValueKind::Vector4:
+    case ValueKind::Quaternion:
+    case ValueKind::Color:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
 const char* ValueKindName(ValueKind kind) {
   switch (kind) {
     case ValueKind::Bool:

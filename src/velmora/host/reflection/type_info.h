@@ -41,6 +41,8 @@ enum class ValueKind {
 };
 
 const char* ValueKindName(ValueKind kind);
+// How many floats a vector, quaternion or colour holds; 0 for the other kinds.
+int VectorPartCount(ValueKind kind);
 
 // A type-erased view of one C++ value type. Which function pointers are set depends on the kind;
 // the scalar kinds are read by casting to the C++ type the kind names (bool, int, float, double,

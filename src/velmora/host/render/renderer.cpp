@@ -131,7 +131,7 @@ void Renderer::Draw() {
   const int height = band ? screen.Height() : canvas.Height();
   list_.Clear();
 
-  Camera* camera = Camera::Main(world);
+  Camera* camera = Camera::Drawing(world);
   const Color background = camera ? camera->_BackgroundColor : clearColor;
   if (band) {
     list_.AddRect(nullptr, {0, 0}, {static_cast<float>(width), static_cast<float>(height)},

@@ -71,6 +71,8 @@ class Renderer : public WorldService {
   Color clearColor = Color::Black();
   // The share of a lit surface's colour it keeps facing away from the light.
   float ambient = 0.35f;
+  // The interface's canvases over the world; a tool's view (the scene editor's) may leave them out.
+  bool drawInterface = true;
 
   // Drawing over the world, in screen pixels; passes run by ascending order. Modules register
   // theirs once at start-up (the interface does).

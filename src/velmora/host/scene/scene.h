@@ -1,7 +1,7 @@
 #pragma once
-// A loaded scene: an ordered list of root entities. The world also keeps two special scenes: the
-// keep-alive scene (entities that survive scene loads) and the template store (entities that are
-// only ever copied).
+// A loaded scene: an ordered list of root entities. The world also keeps three special scenes: the
+// keep-alive scene (entities that survive scene loads), the template store (entities that are
+// only ever copied) and the idle store (switched-off entities kept for reuse).
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace Velmora {
 class Entity;
 class World;
 
-enum class SceneKind { Normal, KeepAlive, Templates };
+enum class SceneKind { Normal, KeepAlive, Templates, Idle };
 enum class LoadMode { Single, Additive };
 
 class Scene {
@@ -25,6 +25,8 @@ class Scene {
   SceneKind Kind() const { return kind_; }
   World& GetWorld() const { return world_; }
   size_t RootCount() const { return roots_.size(); }
+  // Room for this many roots, so entities moved in later allocate nothing (the idle store).
+  void ReserveRoots(size_t count) { roots_.reserve(count); }
   Entity& RootAt(size_t index) const;
   // Depth-first over the scene's entities, roots in order, children in order.
   void ForEachEntity(const std::function<void(Entity&)>& visit) const;

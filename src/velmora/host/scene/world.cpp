@@ -24,7 +24,8 @@ void World::MakeCurrent() { g_current = this; }
 
 World::World()
     : keepAlive_(std::make_unique<Scene>(*this, "KeepAlive", SceneKind::KeepAlive)),
-      templates_(std::make_unique<Scene>(*this, "Templates", SceneKind::Templates)) {
+      templates_(std::make_unique<Scene>(*this, "Templates", SceneKind::Templates)),
+      idle_(std::make_unique<Scene>(*this, "Idle", SceneKind::Idle)) {
   scenes_.push_back(std::make_unique<Scene>(*this, "Untitled", SceneKind::Normal));
   active_ = scenes_.back().get();
   g_current = this;
@@ -52,6 +53,7 @@ World::~World() {
   for (auto& scene : scenes_) tearDownScene(*scene);
   tearDownScene(*keepAlive_);
   tearDownScene(*templates_);
+  tearDownScene(*idle_);
   routines_.clear();
   // Services last, newest first: components may still have used them in their teardown hooks.
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {

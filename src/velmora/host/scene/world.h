@@ -53,6 +53,9 @@ class World {
   // The entity's root moves to the keep-alive scene and survives scene loads.
   void KeepAlive(Entity& entity);
   bool IsKeptAlive(const Entity& entity) const;
+  // Moves a root entity, as a root, into another scene: a switched-off entity kept for reuse into
+  // the idle store, or back from there into play. Switching it on is the caller's.
+  void MoveRoot(Entity& root, Scene& scene);
 
   // ---- Finding (loaded scenes in load order, then the keep-alive scene; depth-first; component
   // order). The template store is never searched.
@@ -105,6 +108,9 @@ class World {
   std::vector<Scene*> LoadedScenes() const;
   Scene& KeepAliveScene() const { return *keepAlive_; }
   Scene& TemplateStore() const { return *templates_; }
+  // Switched-off entities kept for reuse (the free timers of waits): outside every scene's entity
+  // tree and every find, never counted, and left alone by scene loads.
+  Scene& IdleStore() const { return *idle_; }
   // Fired after each load's create and enable hooks, before its first-frame hooks.
   Callback<const std::string&> SceneLoaded;
 
@@ -243,6 +249,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;  // normal scenes, in load order
   std::unique_ptr<Scene> keepAlive_;
   std::unique_ptr<Scene> templates_;
+  std::unique_ptr<Scene> idle_;
   bool paused_ = false, stepOnce_ = false;
   Scene* active_ = nullptr;
   Scene* buildTarget_ = nullptr;

@@ -270,6 +270,11 @@ void World::KeepAlive(Entity& entity) {
   PlaceRoot(root.TakeFromSiblings(), *keepAlive_);
 }
 
+void World::MoveRoot(Entity& root, Scene& scene) {
+  if (root.Parent() || root.scene_ == &scene || root.destroyed_) return;
+  PlaceRoot(root.TakeFromSiblings(), scene);
+}
+
 bool World::IsKeptAlive(const Entity& entity) const {
   return entity.GetScene() == keepAlive_.get();
 }

@@ -135,7 +135,7 @@ Entity* EventSystem::ElementUnder(int pointerId) const {
 
 void EventSystem::BeginFrame() {
   for (Pointer& p : pointers_) p.seen = false;
-  if (Input* input = GetWorld().FindService<Input>()) {
+  if (Input* input = GetWorld().FindService<Input>(); input && !input->PointerTaken()) {
     for (int i = 0; i < input->TouchCount(); ++i) {
       const Touch& t = input->GetTouch(i);
       Phase phase = Phase::None;

@@ -12,7 +12,8 @@ namespace {
 
 void PaintInterface(World& world, DrawList& list, int, int) {
   const CanvasList* canvases = world.FindService<CanvasList>();
-  if (!canvases) return;
+  const Renderer* renderer = world.FindService<Renderer>();
+  if (!canvases || (renderer && !renderer->drawInterface)) return;
   // Elements made or moved by this frame's hooks are drawn where the layout puts them.
   if (auto* layout = world.FindService<InterfaceLayout>()) layout->LayOut();
   canvases->ForEachElement([&](Entity& e, const GroupEffect& effect) {

@@ -10,7 +10,8 @@ namespace Velmora {
 void Parallax2D::Describe(TypeBuilder<Parallax2D>& t) {
   t.RunTime("_camera", &Parallax2D::_camera)
       .RunTime("_startPos", &Parallax2D::_startPos)
-      .RunTime("_parallaxValue", &Parallax2D::_parallaxValue);
+      .RunTime("_parallaxValue", &Parallax2D::_parallaxValue)
+      .RunTime("_cameraStartPos", &Parallax2D::_cameraStartPos);
 }
 
 void Parallax2D::OnFirstFrame() {
@@ -20,13 +21,16 @@ void Parallax2D::OnFirstFrame() {
   _startPos = p.x;
   Entity* parent = GetEntity().Parent();
   _parallaxValue = p.z - (parent ? parent->GetTransform().Position().z : 0.f);
+  _cameraStartPos = main ? main->GetTransform().Position().x : _startPos;
 }
 
 void Parallax2D::OnFrame() {
   const float cameraX = _camera->GetTransform().Position().x;
   Transform& tr = GetTransform();
   const Vector3 p = tr.Position();
-  tr.SetPosition({_startPos - (cameraX - _startPos) * _parallaxValue, p.y, p.z});
+  // The camera's travel since the first frame, not its distance from the layer: a layer placed
+  // away from the camera starts where it was put.
+  tr.SetPosition({_startPos - (cameraX - _cameraStartPos) * _parallaxValue, p.y, p.z});
 }
 
 VELMORA_REGISTER(Parallax2D);

@@ -14,6 +14,7 @@ class Parallax2D : public Component {
   Handle<Entity> _camera;  // the main camera's entity
   float _startPos = 0;
   float _parallaxValue = 0;
+  float _cameraStartPos = 0;  // the camera's x at the first frame
 
  protected:
   void OnFirstFrame() override;

@@ -60,6 +60,7 @@ void ParticleSystem2D::StopEmiter() {
   delayTang = 0;
   IsStart = false;
   currentRepeatCount = 0;
+  _startedAtDeath = false;
 }
 
 void ParticleSystem2D::OnFirstFrame() {
@@ -67,13 +68,24 @@ void ParticleSystem2D::OnFirstFrame() {
   ICharacterSignals* character = GetComponent<ICharacterSignals>();
   if (!character) return;
   if (_EmitOnDamage) character->DamageSignal().Add([this] { StartEmitor(); }, this);
-  if (_EmitOnDie) character->DeathSignal().Add([this] { StartEmitor(); }, this);
+  if (_EmitOnDie) {
+    character->DeathSignal().Add(
+        [this] {
+          StartEmitor();
+          _startedAtDeath = true;
+        },
+        this);
+  }
 }
 void ParticleSystem2D::OnEnable() {
   if (_EmitOnEnable) StartEmitor();
 }
 void ParticleSystem2D::OnDisable() {
   if (_EmitOnDisable) Emit();
+  if (_startedAtDeath && IsStart) {
+    Emit();
+    StopEmiter();
+  }
 }
 void ParticleSystem2D::OnDestroy() {
   if (_AwkeOnDistroy) Emit();
@@ -99,6 +111,7 @@ void ParticleSystem2D::OnFrame() {
   }
   if (intervalTang == 0) {
     Emit();
+    _startedAtDeath = false;  // its burst is out
     if (++currentRepeatCount == MaxRepeatCount) {
       StopEmiter();
       return;

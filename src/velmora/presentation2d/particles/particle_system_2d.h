@@ -69,6 +69,11 @@ class ParticleSystem2D : public Component {
   void OnFrame() override;
   void OnTriggerEnter2D(Entity& other) override;
   void OnTriggerExit2D(Entity& other) override;
+
+ private:
+  // Started by the character's death, which then switches the entity off (by default): with no
+  // frame left to emit in, the disable hook gives the death its burst.
+  bool _startedAtDeath = false;
 };
 
 }  // namespace Velmora

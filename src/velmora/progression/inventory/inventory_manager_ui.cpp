@@ -120,9 +120,12 @@ void InventoryManagerUi::RefresInventory() {
   World& world = GetWorld();
   Entity& grid = *_InventoryGridParent;
   for (size_t i = grid.ChildCount(); i-- > 0;) world.Destroy(grid.Child(i));
+  // Only the slot the lookup finds for a type shows its icon; an earlier entry of the same type
+  // never gets one, so it neither adds a second icon below nor loses a child of its own.
+  const auto shows = [this](const SlotUi& entry) { return FindSlot(entry._type) == &entry; };
   for (const SlotUi& slot : _SlotList) {
     Entity* parent = slot._parent.TryGet();
-    if (parent && parent->ChildCount() > 0) world.Destroy(parent->Child(0));
+    if (shows(slot) && parent && parent->ChildCount() > 0) world.Destroy(parent->Child(0));
   }
 
   std::vector<InventoryItem>& bag = inventory->_InventoryData._Inventory;
@@ -139,9 +142,8 @@ void InventoryManagerUi::RefresInventory() {
 
   for (const SlotUi& entry : _SlotList) {
     const InventoryItem* worn = inventory->_InventoryData.GetEquiped(entry._type);
-    if (!worn) continue;
-    const SlotUi* slot = FindSlot(entry._type);
-    IconCopy(worn->_Name, *slot->_parent);
+    if (!worn || !shows(entry)) continue;
+    IconCopy(worn->_Name, *entry._parent);
   }
 
   for (size_t i = 0; i < bag.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "velmora/progression/levels/reward_manager_ui.h"
 
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/ui/button.h"
@@ -12,7 +13,8 @@ using RewardScreenState = GameManagerUi::GameManagerUiState;
 
 void RewardManagerUi::Describe(TypeBuilder<RewardManagerUi>& t) {
   t.Needs("RewardManager", "to show the rewards it queues")
-      .Needs("GameManagerUi", "to switch to the reward screen");
+      .Needs("GameManagerUi",
+             "to switch to the reward screen (it faults at every frame while a reward waits)");
   t.Field("_RewardsParent", &RewardManagerUi::_RewardsParent)
       .Field("_AcceptButton", &RewardManagerUi::_AcceptButton);
   t.Operation("Accept", &RewardManagerUi::Accept);
@@ -46,5 +48,11 @@ void RewardManagerUi::Accept() {
 }
 
 VELMORA_REGISTER(RewardManagerUi);
+
+VELMORA_DESIGN_RULE(RewardManagerUi, [](const RewardManagerUi& window, DesignReport& report) {
+  constexpr const char* kUnset = "the reward window faults while a reward waits";
+  WarnUnset(report, window, "_RewardsParent", window._RewardsParent, kUnset);
+  WarnUnset(report, window, "_AcceptButton", window._AcceptButton, kUnset);
+});
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 #include "velmora/combat/character/base_character.h"
 #include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/fault.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 
@@ -77,5 +78,14 @@ void GameManagerUi::ReContinueGame() {
 }
 
 VELMORA_REGISTER(GameManagerUi);
+
+VELMORA_DESIGN_RULE(GameManagerUi, [](const GameManagerUi& screens, DesignReport& report) {
+  constexpr const char* kUnsetWindow = "the switcher faults at every switch of state";
+  WarnUnset(report, screens, "_GameWindow", screens._GameWindow, kUnsetWindow);
+  WarnUnset(report, screens, "_GameOverWindow", screens._GameOverWindow, kUnsetWindow);
+  WarnUnset(report, screens, "_CinamaticWindow", screens._CinamaticWindow, kUnsetWindow);
+  WarnUnset(report, screens, "_PauseWindow", screens._PauseWindow, kUnsetWindow);
+  WarnUnset(report, screens, "_RewardWindow", screens._RewardWindow, kUnsetWindow);
+});
 
 }  // namespace Velmora

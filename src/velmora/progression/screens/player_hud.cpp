@@ -5,6 +5,7 @@
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
+#include "velmora/ui/widgets/bar_fill.h"
 
 namespace Velmora {
 namespace {
@@ -42,7 +43,7 @@ void UiPlayerXpBar::OnFrame() {
   if (!manager) return;
   const GameManagerData& record = manager->_Data;
   _bar->fillAmount =
-      (1.f / (static_cast<float>(record._PlayerLevel) * kExperiencePerLevel)) * record._CurrentXp;
+      BarFill(record._CurrentXp, static_cast<float>(record._PlayerLevel) * kExperiencePerLevel);
 }
 
 void UiPlayerHealthBar::Describe(TypeBuilder<UiPlayerHealthBar>& t) {
@@ -57,7 +58,7 @@ void UiPlayerHealthBar::OnFrame() {
   if (!manager) return;
   const auto* hero = dynamic_cast<const BaseCharacter*>(manager->_Player.TryGet());
   if (!hero) throw MissingReference("BaseCharacter");
-  _bar->fillAmount = (1.f / hero->MaxHealth.Value()) * hero->Health.Value();
+  _bar->fillAmount = BarFill(hero->Health.Value(), hero->MaxHealth.Value());
 }
 
 VELMORA_REGISTER(UiPlayerLevel);

@@ -125,7 +125,22 @@ void EasySkillManager::Initialise() {
 }
 
 void EasySkillManager::Save() {
-  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
+  SkillClass* slots[kSlotCount] = {&_Data._Slot0, &_Data._Slot1, &_Data._Slot2};
+  bool anyAside = false;
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (!slots[i]->IsEmpty()) _setAside[i] = SkillClass{};  // filled since: the player chose
+    anyAside = anyAside || !_setAside[i].IsEmpty();
+  }
+  if (!anyAside) {
+    GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
+    return;
+  }
+  SkillDataClass saved = _Data;
+  SkillClass* savedSlots[kSlotCount] = {&saved._Slot0, &saved._Slot1, &saved._Slot2};
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (!_setAside[i].IsEmpty()) *savedSlots[i] = _setAside[i];
+  }
+  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, saved);
 }
 
 EasySkillManager::SkillDataClass EasySkillManager::ReadSection(const std::string& text) {
@@ -140,20 +155,23 @@ EasySkillManager::SkillDataClass EasySkillManager::ReadSection(const std::string
   }
   if (!std::isfinite(record._ManaValue)) record._ManaValue = 0;
   record._ManaValue = Math::Clamp(record._ManaValue, 0, kMaxMana);
-  CheckSlot(record._Slot0, "_Slot0");
-  CheckSlot(record._Slot1, "_Slot1");
-  CheckSlot(record._Slot2, "_Slot2");
+  CheckSlot(record._Slot0, "_Slot0", _setAside[0]);
+  CheckSlot(record._Slot1, "_Slot1", _setAside[1]);
+  CheckSlot(record._Slot2, "_Slot2", _setAside[2]);
   return record;
 }
 
-void EasySkillManager::CheckSlot(SkillClass& skill, const char* name) {
+void EasySkillManager::CheckSlot(SkillClass& skill, const char* name, SkillClass& setAside) {
+  setAside = SkillClass{};
   if (skill.IsEmpty()) return;
   // Without presets in the scene there is nothing to check against.
   if (_Presets.empty()) return;
   if (skill._PresetIndex < 0 || skill._PresetIndex >= static_cast<int>(_Presets.size())) {
     GetLog().Warning(std::string("EasySkillManager: the saved skill \"") + skill._Name + "\" in " +
                      name + " names preset " + std::to_string(skill._PresetIndex) +
-                     ", which does not exist; the slot is left empty");
+                     ", which does not exist; the slot plays empty and the save keeps the skill "
+                     "until another fills the slot");
+    setAside = skill;
     skill = SkillClass{};
   }
 }

@@ -142,11 +142,15 @@ class EasySkillManager : public Component,
 
  private:
   int _deltaQuestIndex = -1;
+  // Saved skills whose preset this scene lacks (a later version's, or one since removed): the
+  // slot plays empty, and the save writes the skill back while the slot stays empty, so a version
+  // that has the preset again gets it back.
+  SkillClass _setAside[kSlotCount];
 
   void Initialise();
   void Save();
   SkillDataClass ReadSection(const std::string& text);
-  void CheckSlot(SkillClass& skill, const char* name);
+  void CheckSlot(SkillClass& skill, const char* name, SkillClass& setAside);
   Entity& DropSkillItem(Vector3 at, const SkillClass& skill);
 };
 

@@ -4,6 +4,7 @@
 
 #include "velmora/host/core/time.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/ui/widgets/bar_fill.h"
 
 namespace Velmora {
 
@@ -18,8 +19,7 @@ void UiProgressBar::Describe(TypeBuilder<UiProgressBar>& t) {
 void UiProgressBar::OnFrame() {
   const float max = _MaxValue.Value();
   const float current = _CurrentValue.Value();
-  // 1 / 0 would fill the bar with infinity or NaN.
-  _UiBar->fillAmount = max != 0 ? (1 / max) * current : 0;
+  _UiBar->fillAmount = BarFill(current, max);
   if (_AutoRefill.Value()) {
     const float next = current + _RefilSpeed.Value() * GetTime().DeltaTime();
     _CurrentValue.SetValue(std::clamp(next, 0.f, std::max(max, 0.f)));

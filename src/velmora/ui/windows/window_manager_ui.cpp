@@ -2,6 +2,7 @@
 
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/core/fault.h"
+#include "velmora/host/files/design_rules.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -38,7 +39,7 @@ void WindowManagerUi::OnFrame() {
   for (size_t i = 0; i < _List.size(); ++i) {
     faults.Run("_List", i, [&] {
       const WindowClass& entry = _List[i];
-      Entity& window = *entry._WindowObject;
+      Entity& window = entry._WindowObject.Required("_WindowObject");
       if (entry._WindowType != _CurrentWindow) {
         window.SetActive(false);
       } else {
@@ -97,6 +98,13 @@ bool WindowManagerUi::IsLatestOpening(ObjectId window, unsigned opening) const {
 }
 
 VELMORA_REGISTER(WindowManagerUi);
+
+VELMORA_DESIGN_RULE(WindowManagerUi, [](const WindowManagerUi& manager, DesignReport& report) {
+  for (size_t i = 0; i < manager._List.size(); ++i) {
+    WarnUnset(report, manager, "_List[" + std::to_string(i) + "]._WindowObject",
+              manager._List[i]._WindowObject, "the window manager faults at every switch");
+  }
+});
 
 VELMORA_ENUM_NAMES(WindowManagerUi::WindowTypeEnum, None, SplashSceen, MainWindow, WorldWindow,
                    LevelWindow, GameWindow, LevelFaildWindow, DialogWindow, LevelCompleteWindow);

@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/grid/autotile.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(AdvancedGridLevelGenerator3D);
+
+VELMORA_DESIGN_RULE(AdvancedGridLevelGenerator3D,
+                    GeneratorRules::WarnAutotile<AdvancedGridLevelGenerator3D>);
 
 void AdvancedGridLevelGenerator3D::AdvancedGridDataClass::Describe(
     TypeBuilder<AdvancedGridDataClass>& t) {

@@ -92,8 +92,9 @@ Entity& Place(Entity& bricks, const std::vector<Handle<Entity>>& pieces, const c
     throw Fault(std::string("no template in ") + listName + " for a cell that needs one");
   }
   World& world = bricks.GetWorld();
-  const Entity& original =
-      *pieces[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(pieces.size())))];
+  const int pick = world.GetRandom().Range(0, static_cast<int>(pieces.size()));
+  const Entity& original = pieces[static_cast<size_t>(pick)].Required(std::string(listName) + "[" +
+                                                                      std::to_string(pick) + "]");
   Entity& copy = world.Instantiate(original);
   Transform& placement = copy.GetTransform();
   placement.SetPosition(position);

@@ -2,11 +2,17 @@
 
 #include "velmora/host/core/fault.h"
 #include "velmora/host/reflection/type_registry.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/grid/autotile.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(DungeonGenerator3D);
+
+VELMORA_DESIGN_RULE(DungeonGenerator3D, [](const DungeonGenerator3D& gen, DesignReport& report) {
+  if (!gen._Map) report.Warn(gen, "_Map", "not set: the generator faults at its first frame");
+  GeneratorRules::WarnAutotile(gen, report);
+});
 
 void DungeonGenerator3D::Describe(TypeBuilder<DungeonGenerator3D>& t) {
   t.Field("_Map", &DungeonGenerator3D::_Map)

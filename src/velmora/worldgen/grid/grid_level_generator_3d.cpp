@@ -5,10 +5,25 @@
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(GridLevelGenerator3D);
+
+VELMORA_DESIGN_RULE(GridLevelGenerator3D, [](const GridLevelGenerator3D& gen,
+                                             DesignReport& report) {
+  using namespace GeneratorRules;
+  WarnZeroSize(report, gen, "_GridSize", gen._GridSize);
+  for (size_t i = 0; i < gen._Data.size(); ++i) {
+    const GridLevelGenerator3D::GridLevelData& layer = gen._Data[i];
+    const std::string place = "_Data[" + std::to_string(i) + "]";
+    if (!layer._Mask) {
+      report.Warn(gen, place + "._Mask", "not set: the generator faults at its first frame");
+    }
+    if (layer._Active) WarnUnsetTemplates(report, gen, place + "._Tiles", layer._Tiles);
+  }
+});
 
 void GridLevelGenerator3D::GridLevelData::Describe(TypeBuilder<GridLevelData>& t) {
   t.Field("_Active", &GridLevelData::_Active)
@@ -70,8 +85,10 @@ void GridLevelGenerator3D::Spawn(const GridLevelData& layer, int u, int v) {
                      " copies asked for one cell, " + FormatNumber(kMostCopiesPerCell) + " made");
   }
   for (int k = 1; k <= kMostCopiesPerCell; ++k) {
-    const Entity& original =
-        *layer._Tiles[static_cast<size_t>(random.Range(0, static_cast<int>(layer._Tiles.size())))];
+    const int pick = random.Range(0, static_cast<int>(layer._Tiles.size()));
+    const Entity& original = layer._Tiles[static_cast<size_t>(pick)].Required(
+        "_Data[" + std::to_string(&layer - _Data.data()) + "]._Tiles[" + std::to_string(pick) +
+        "]");
     Entity& copy = GetWorld().Instantiate(original);
     Transform& placement = copy.GetTransform();
     Vector3 position = origin + _GridSize * Vector3(u, 0, v);

@@ -88,16 +88,9 @@ void MiniMapManager::LoadSection() {
   if (text.empty()) return;
   const std::string where = "the minimap section \"" + _dataPath + "\"";
   try {
-    MiniMapDataClass read = FromJson<MiniMapDataClass>(text, where);
-    for (const MiniMapPointClass& point : read._Points) {
-      // The saved positions become pixel coordinates: one that misses the mask is damage.
-      if (!OnMask(point._Pos.x, point._Pos.y)) {
-        throw Fault(where + ": point (" + FormatNumber(point._Pos.x) + ", " +
-                    FormatNumber(point._Pos.y) + ") lies outside the " + FormatNumber(_maskSize) +
-                    "-pixel mask");
-      }
-    }
-    _MiniMapData = std::move(read);
+    // Every point is kept, those off this mask too: levels share the section and their masks
+    // differ in size, so such a point is another level's. Only those on the mask are drawn.
+    _MiniMapData = FromJson<MiniMapDataClass>(text, where);
   } catch (const Fault& fault) {
     GetLog().Error(std::string(fault.what()) + "; the explored map starts again from nothing");
   }

@@ -7,11 +7,21 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/road/road_walk.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(RoadDungeonGenarator);
+
+VELMORA_DESIGN_RULE(RoadDungeonGenarator,
+                    [](const RoadDungeonGenarator& road, DesignReport& report) {
+                      using namespace GeneratorRules;
+                      WarnUnsetTemplate(report, road, "_CapTile", road._CapTile);
+                      WarnUnsetTemplate(report, road, "_HorizanthalTile", road._HorizanthalTile);
+                      WarnUnsetTemplate(report, road, "_ConnerTile", road._ConnerTile);
+                      WarnZeroSize(report, road, "_SizeMuliply", road._SizeMuliply);
+                    });
 
 void RoadDungeonGenarator::Describe(TypeBuilder<RoadDungeonGenarator>& t) {
   t.Field("_MaxTiles", &RoadDungeonGenarator::_MaxTiles)
@@ -52,7 +62,7 @@ void RoadDungeonGenarator::PlaceTiles() {
     Vector3 facing(0, 0, 1);  // a road of one point: its cap keeps the template's facing
     bool mirrored = false;
     if (i == 0 || i == n - 1) {
-      piece = &*_CapTile.Value();
+      piece = &_CapTile.Value().Required("_CapTile");
       if (i == 0 && n > 1) facing = _date[1] - p;
       if (i == n - 1 && n > 1) facing = _date[i - 1] - p;
     } else {
@@ -60,9 +70,9 @@ void RoadDungeonGenarator::PlaceTiles() {
       const Vector3 back = _date[i - 1] - p;
       facing = forward;
       if (Math::Equal(back, -forward)) {
-        piece = &*_HorizanthalTile.Value();
+        piece = &_HorizanthalTile.Value().Required("_HorizanthalTile");
       } else {
-        piece = &*_ConnerTile.Value();
+        piece = &_ConnerTile.Value().Required("_ConnerTile");
         // Unmirrored when the previous point lies to the tile's right.
         mirrored = !Math::Equal(back, Vector3(forward.z, 0, -forward.x));
       }

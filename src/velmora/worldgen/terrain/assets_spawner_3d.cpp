@@ -6,11 +6,16 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/render/mesh_renderer.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 #include "velmora/worldgen/terrain/mesh_extent.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(AssetsSpawner3D);
+
+VELMORA_DESIGN_RULE(AssetsSpawner3D, [](const AssetsSpawner3D& spawner, DesignReport& report) {
+  GeneratorRules::WarnUnsetTemplate(report, spawner, "_Asset", spawner._Asset);
+});
 
 void AssetsSpawner3D::Describe(TypeBuilder<AssetsSpawner3D>& t) {
   t.Field("_Name", &AssetsSpawner3D::_Name)
@@ -79,7 +84,7 @@ void AssetsSpawner3D::Generate() {
 }
 
 void AssetsSpawner3D::Spawn(Vector3 at) {
-  Entity& copy = GetWorld().Instantiate(*_Asset.Value());
+  Entity& copy = GetWorld().Instantiate(_Asset.Value().Required("_Asset"));
   Transform& placement = copy.GetTransform();
   placement.SetPosition(at);
   placement.SetLocalScale(Vector3(_Size.Value()));

@@ -8,10 +8,16 @@
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
+#include "velmora/worldgen/design/generator_rules.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(EasyAssetsSpawner3D);
+
+VELMORA_DESIGN_RULE(EasyAssetsSpawner3D, [](const EasyAssetsSpawner3D& spawner,
+                                            DesignReport& report) {
+  GeneratorRules::WarnUnsetTemplates(report, spawner, "_Assets", spawner._Assets);
+});
 
 void EasyAssetsSpawner3D::Describe(TypeBuilder<EasyAssetsSpawner3D>& t) {
   t.Field("_Name", &EasyAssetsSpawner3D::_Name)
@@ -43,8 +49,9 @@ void EasyAssetsSpawner3D::Generate() {
   Random& random = GetRandom();
   const int count = std::min(_MaxAssets, kMostAssets);
   for (int i = 0; i < count; ++i) {
+    const int pick = random.Range(0, static_cast<int>(_Assets.size()));
     const Entity& original =
-        *_Assets[static_cast<size_t>(random.Range(0, static_cast<int>(_Assets.size())))];
+        _Assets[static_cast<size_t>(pick)].Required("_Assets[" + std::to_string(pick) + "]");
     const float x = random.Range(-_Size, _Size);
     const float z = random.Range(-_Size, _Size);
     const Vector3 own = original.GetTransform().EulerAngles();

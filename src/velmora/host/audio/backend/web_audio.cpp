@@ -45,12 +45,14 @@ EM_JS(int, VelmoraAudioBuffer, (const float* samples, int frames, int channels, 
 EM_JS(void, VelmoraAudioFreeBuffer, (int id), {
   const audio = Module.velmoraAudio;
   audio.buffers.delete(id);
-  for (const[voice, v] of audio.voices) {
+  // No destructuring here: emscripten's minifier (-O2 and up) drops the pattern and the page's
+  // script no longer parses.
+  audio.voices.forEach(function(v, voice) {
     if (v.buffer === id) {
       v.source.stop();
       audio.voices.delete(voice);
     }
-  }
+  });
 });
 
 EM_JS(int, VelmoraAudioPlay, (int bufferId, float rate, int loop, float volume), {

@@ -198,6 +198,13 @@ void SdlInputTranslator::Translate(const SDL_Event& event, int width, int height
                                                       : InputEvent::MouseUp(button, p));
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      out.push_back(InputEvent::MouseWheel(
+          {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip}));
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
