@@ -26,14 +26,21 @@ class InputTest : public ::testing::Test {
 };
 
 TEST_F(InputTest, AConsumedKeyReadsAsNotPressedUntilTheNextFrame) {
-  input.Push(InputEvent::KeyDown(KeyCode::Escape));
-  t.Step();
-  ASSERT_TRUE(input.GetKeyDown(KeyCode::Escape));
-  input.ConsumeKey(KeyCode::Escape);
-  EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
-  EXPECT_FALSE(input.GetKey(KeyCode::Escape));
-  t.Step();
-  EXPECT_TRUE(input.GetKey(KeyCode::Escape));  // still held down, and seen again
+  for (KeyCode key : {KeyCode::Escape, KeyCode::Delete, KeyCode::UpArrow, KeyCode::KeypadEnter}) {
+    input.Push(InputEvent::KeyDown(key));
+    input.Push(InputEvent::KeyDown(KeyCode::Space));
+    t.Step();
+    ASSERT_TRUE(input.GetKeyDown(key));
+    input.ConsumeKey(key);
+    EXPECT_FALSE(input.GetKeyDown(key)) << KeyCodeName(key);
+    EXPECT_FALSE(input.GetKey(key)) << KeyCodeName(key);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Space)) << KeyCodeName(key);  // only that key
+    t.Step();
+    EXPECT_TRUE(input.GetKey(key)) << KeyCodeName(key);  // still held down, and seen again
+    input.Push(InputEvent::KeyUp(key));
+    input.Push(InputEvent::KeyUp(KeyCode::Space));
+    t.Step();
+  }
 }
 
 TEST_F(InputTest, TouchBeganLastsOneFrameThenMovesRestsAndEndsForOneFrame) {
