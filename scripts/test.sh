@@ -66,8 +66,9 @@ run_ctest() {
 step "[1/5] configure and build: ci (warnings as errors, with benchmarks)"
 scripts/build.sh ci
 
-# The per-user data folder (where the player saves without --data-dir) as it stands before any
-# test: tests and fuzzers must only ever write into build and temporary folders.
+# The per-user data folder (where the player saves without --data-dir, each game in a folder of
+# its own below it) as it stands before any test, every game's folder included: tests and fuzzers
+# must only ever write into build and temporary folders.
 user_data="$(build/ci/apps/play/velmora-play --print-data-dir)"
 data_listing() {
   if [[ -e "$user_data" ]]; then

@@ -14,6 +14,7 @@
 #include "player_options.h"
 #include "player_session.h"
 #include "velmora/host/files/game_check.h"
+#include "velmora/host/files/game_folder.h"
 #include "velmora/host/files/scene_schema.h"
 #include "velmora/host/format/printable_text.h"
 #include "velmora/host/storage/storage.h"
@@ -45,6 +46,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.printDataDir) {
+    // With a PATH, that game's own folder; without one, the folder that holds every game's.
+    if (!options.path.empty()) {
+      try {
+        Storage::SetGame(GameFolder::Open(options.path).Name());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-play: %s\n", PrintableText(e.what()).c_str());
+        return 2;
+      }
+    }
     if (!options.dataDir.empty()) Storage::SetFolder(options.dataDir);
     std::printf("%s\n", Storage::Folder().c_str());
     return 0;

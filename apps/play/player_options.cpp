@@ -11,8 +11,8 @@ namespace Velmora {
 const char* const kPlayerUsage =
     "usage: velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] "
     "[--data-dir DIR] [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE] "
-    "[--screenshot-every N DIR] | velmora-play --print-data-dir [--data-dir DIR] | "
-    "velmora-play --check PATH | velmora-play --schema FILE | "
+    "[--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B] | velmora-play [PATH] "
+    "--print-data-dir [--data-dir DIR] | velmora-play --check PATH | velmora-play --schema FILE | "
     "velmora-play --edit PATH [--edit-script FILE] | velmora-play PATH --edit-script FILE";
 
 const char* const kPlayerOptionsHelp =
@@ -23,14 +23,20 @@ const char* const kPlayerOptionsHelp =
     "closed)\n"
     "  --delta SECONDS          the fixed time of every headless frame (default 1/60)\n"
     "  --seed N                 seed of the shared random source (default 24301, 0x5eed)\n"
-    "  --data-dir DIR           the folder for save files (default: the per-user data folder)\n"
+    "  --data-dir DIR           the folder for save files (default: the game's own folder in the\n"
+    "                           per-user data folder)\n"
     "  --log FILE               the debug log goes to FILE instead of standard output\n"
     "  --input FILE             replay a recorded input file, its frame deltas too (a --delta\n"
     "                           that differs from the recorded ones is refused)\n"
     "  --record FILE            record the input of this run\n"
     "  --screenshot FILE        save the last frame as PNG (only that frame is drawn headless)\n"
     "  --screenshot-every N DIR save every N-th frame as DIR/frame-NNNNNN.png\n"
-    "  --print-data-dir         print the folder save files go to, and stop\n"
+    "  --screen WxH             the screen's size in pixels, a phone's (405x720, 2400x1080) too\n"
+    "                           (default 1280x720; the window opens at it)\n"
+    "  --safe-area L,T,R,B      pixels a phone's notch and bars take at the left, top, right and\n"
+    "                           bottom edges, which HUDs keep clear of (default none)\n"
+    "  --print-data-dir         print the folder PATH's save files go to (without PATH, the\n"
+    "                           per-user folder that holds every game's), and stop\n"
     "  --check                  load every scene, template and asset of PATH's game folder\n"
     "                           without playing, print every error with its file and place\n"
     "  --schema FILE            write a JSON Schema of the scene, template and asset files\n"
@@ -120,6 +126,30 @@ PlayerOptions ParsePlayerOptions(int argc, const char* const* argv) {
       if (options.screenshotEvery < 1) throw UsageError("--screenshot-every needs N of at least 1");
       options.screenshotDir = value();
       if (options.screenshotDir.empty()) throw UsageError("--screenshot-every needs a folder");
+    } else if (arg == "--screen") {
+      const std::string size = value();
+      const size_t x = size.find('x');
+      if (x == std::string::npos)
+        throw UsageError("--screen needs WIDTHxHEIGHT, not \"" + size + "\"");
+      options.screenWidth = ParseNumber<int>(arg, size.substr(0, x).c_str());
+      options.screenHeight = ParseNumber<int>(arg, size.substr(x + 1).c_str());
+      if (options.screenWidth < 1 || options.screenHeight < 1 || options.screenWidth > 16384 ||
+          options.screenHeight > 16384) {
+        throw UsageError("--screen needs a size from 1x1 to 16384x16384");
+      }
+    } else if (arg == "--safe-area") {
+      std::string edges = value();
+      for (int i = 0; i < 4; ++i) {
+        const size_t comma = edges.find(',');
+        if ((i < 3) != (comma != std::string::npos)) {
+          throw UsageError("--safe-area needs four numbers: LEFT,TOP,RIGHT,BOTTOM");
+        }
+        options.safeInsets[i] = ParseNumber<float>(arg, edges.substr(0, comma).c_str());
+        if (!(options.safeInsets[i] >= 0) || !std::isfinite(options.safeInsets[i])) {
+          throw UsageError("--safe-area needs pixels of 0 or more");
+        }
+        edges = comma == std::string::npos ? "" : edges.substr(comma + 1);
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option \"" + arg + "\"");
     } else if (havePath) {

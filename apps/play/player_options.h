@@ -2,8 +2,8 @@
 // The player's command line:
 //   velmora-play PATH [--headless] [--frames N] [--delta SECONDS] [--seed N] [--data-dir DIR]
 //                [--log FILE] [--input FILE] [--record FILE] [--screenshot FILE]
-//                [--screenshot-every N DIR]
-//   velmora-play --print-data-dir [--data-dir DIR]
+//                [--screenshot-every N DIR] [--screen WxH] [--safe-area L,T,R,B]
+//   velmora-play [PATH] --print-data-dir [--data-dir DIR]
 //   velmora-play --check PATH
 //   velmora-play --schema FILE
 //   velmora-play --edit PATH [--edit-script FILE] [PATH's options]
@@ -25,13 +25,15 @@ struct PlayerOptions {
   float delta = 1.f / 60.f;  // seconds per frame, fixed
   bool deltaGiven = false;
   std::optional<uint64_t> seed;  // the random source's own default (kDefaultSeed) when not given
-  std::string dataDir;           // the storage folder; the per-user folder when empty
+  std::string dataDir;           // the storage folder; the game's per-user folder when empty
   std::string logFile;           // the debug log; standard output when empty
   std::string inputFile;         // a recorded input file to replay
   std::string recordFile;        // where to record the input this run takes in
   std::string screenshotFile;    // the last frame, as PNG
   int64_t screenshotEvery = 0;   // with screenshotDir: every N frames
   std::string screenshotDir;
+  int screenWidth = 1280, screenHeight = 720;  // --screen WxH: the window, or the headless screen
+  float safeInsets[4] = {0, 0, 0, 0};          // --safe-area: left, top, right, bottom pixels
   bool help = false;
   bool printDataDir = false;  // print the storage folder the run would use, and stop
   bool check = false;         // load every file of PATH's game folder, report every error, stop

@@ -1,13 +1,13 @@
 #include "player_session.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "velmora/core/save/save_status.h"
 #include "velmora/host/app/application.h"
+#include "velmora/host/app/quit_question.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/debug/debug_tools.h"
 #include "velmora/host/debug/live_reload.h"
@@ -17,7 +17,9 @@
 #include "velmora/host/input/input.h"
 #include "velmora/host/render/renderer.h"
 #include "velmora/host/resources/resources.h"
+#include "velmora/host/screen/screen.h"
 #include "velmora/host/storage/storage.h"
+#include "velmora/host/window/frame_pacer.h"
 #include "velmora/host/window/window.h"
 
 namespace Velmora {
@@ -105,14 +107,25 @@ void PlayerSession::Load() {
       throw Fault("cannot write the log \"" + options_.logFile + "\": " + std::strerror(errno));
     }
   }
+  // Each line reaches the file as it is written, so a crash or a kill loses none of it.
+  std::setvbuf(log_, nullptr, _IOLBF, 0);
   // Before the first scene: its create hooks may already read saves. A folder that cannot take a
-  // save stops the run here rather than failing every autosave.
+  // save stops the run here rather than failing every autosave. Each game saves in its own.
   if (!options_.dataDir.empty()) Storage::SetFolder(options_.dataDir);
+  Storage::SetGame(game.Name());
   const int stale = Storage::Prepare();
+  const std::vector<std::string> adopted = Storage::AdoptSharedSaves();
 
   world_ = std::make_unique<World>();
   held_.emplace();
   SetUpWorld(*world_);
+  if (!adopted.empty()) {
+    std::string names;
+    for (const std::string& name : adopted) names += (names.empty() ? "" : ", ") + name;
+    world_->GetLog().Info("moved the save(s) " + names + " that every game shared in " +
+                          Storage::UserFolder() + " into this game's own folder " +
+                          Storage::Folder());
+  }
   if (stale > 0) {
     world_->GetLog().Info("removed " + std::to_string(stale) +
                           " temporary file(s) that interrupted saves left in " + Storage::Folder());
@@ -122,7 +135,9 @@ void PlayerSession::Load() {
   if (recording_) input.Replay(*recording_);
   if (!options_.recordFile.empty()) input.RecordTo(options_.recordFile);
   // A window when a display exists; drawing only when something shows or saves the frames.
-  if (!options_.headless) window_ = Window::Open("Velmora - " + game.Name(), 1280, 720);
+  if (!options_.headless) {
+    window_ = Window::Open("Velmora - " + game.Name(), options_.screenWidth, options_.screenHeight);
+  }
   ShowWorld();
   if (options_.edit) {
     OpenEditor(game.FirstScene());
@@ -139,13 +154,19 @@ void PlayerSession::Load() {
 
 void PlayerSession::SetUpWorld(World& world) {
   Resources::AddFolder(game_.Root());
+  // The screen's shape, a phone's if asked for, before the first scene lays out its interface.
+  Screen& screen = world.GetService<Screen>();
+  screen.SetWindowSize(options_.screenWidth, options_.screenHeight);
+  const float* edges = options_.safeInsets;  // left, top, right, bottom
+  screen.SetSafeInsets(edges[0], edges[3], edges[2], edges[1]);
   if (options_.seed) world.GetRandom().Seed(*options_.seed);
   world.GetLog().SetMemoryLimit(kLogMemory);
   world.GetLog().SetSink([this](const LogEntry& entry) { WriteLine(LineOf(entry)); });
 }
 
 // The shown world draws into the window; its tools answer keys headless too (from recorded
-// input), and only a window shows their help line from the start.
+// input). Their help line waits for F1: it would cover the game's own interface. An Escape that
+// neither the tools nor the game take asks before quitting.
 void PlayerSession::ShowWorld() {
   renderer_ = nullptr;
   if (window_ || !options_.screenshotFile.empty() || options_.screenshotEvery > 0) {
@@ -155,7 +176,10 @@ void PlayerSession::ShowWorld() {
     renderer_->SetDrawing(window_ != nullptr);
   }
   tools_ = &world_->GetService<DebugTools>();
-  if (!tools_->Enabled()) tools_->Enable(window_ != nullptr);
+  if (!tools_->Enabled()) tools_->Enable(false);
+  if (window_ && !toldDebugKeys_) world_->GetLog().Info("F1 shows the debug keys");
+  toldDebugKeys_ = true;
+  world_->GetService<QuitQuestion>().Enable();
 }
 
 bool PlayerSession::SavesFrame(int64_t frame) const {
@@ -164,21 +188,19 @@ bool PlayerSession::SavesFrame(int64_t frame) const {
 }
 
 float PlayerSession::NextDelta(int64_t frame) {
+  // In a window the clock drives the game, paced to 60 frames a second (or the display's beat);
+  // between frames the loop rests. A stall is cut short.
+  float delta = options_.delta;
+  if (window_) {
+    // The browser paces its frames itself.
+    const double measured = pacer_->StartFrame(displayWaited_ || window_->PacedByDisplay());
+    if (frame > 0) delta = std::min(static_cast<float>(measured), Time::kMaxDelta);
+  }
   // A recording carries the deltas it was made with; replaying them repeats the run exactly.
   if (recording_) {
     if (auto recorded = recording_->DeltaAt(frame)) return *recorded;
   }
-  if (!window_) return options_.delta;
-  // In a window the clock drives the game, paced to 60 frames a second; a stall is cut short.
-  using Clock = std::chrono::steady_clock;
-  const auto target = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(options_.delta));
-  if (!window_->PacedByDisplay()) std::this_thread::sleep_until(target);
-  const auto now = Clock::now();
-  const float measured =
-      frame == 0 ? options_.delta : std::chrono::duration<float>(now - lastFrame_).count();
-  lastFrame_ = now;
-  return std::min(measured, Time::kMaxDelta);
+  return delta;
 }
 
 void PlayerSession::ReloadScene() {
@@ -207,7 +229,7 @@ std::string PlayerSession::Run() {
 void PlayerSession::Begin() {
   // Headless runs the given frames; a window plays until it closes, unless --frames was given.
   bounded_ = !window_ || options_.framesGiven;
-  lastFrame_ = std::chrono::steady_clock::now();
+  if (window_) pacer_ = std::make_unique<FramePacer>(options_.delta);
   frame_ = 0;
   drawnLast_ = false;
 }
@@ -221,9 +243,7 @@ bool PlayerSession::PlayFrame() {
     if (window_->QuitRequested()) return false;
   }
   world_->Step(delta);
-  // An Escape that nothing took (the inspector while typing, the scene editor) quits.
-  if (window_ && world_->GetService<Input>().GetKeyDown(KeyCode::Escape)) return false;
-  if (window_) window_->Present(*renderer_);
+  if (window_) displayWaited_ = window_->Present(*renderer_);
   drawnLast_ = renderer_ && (renderer_->Drawing() || SavesFrame(frame));
   if (renderer_ && !renderer_->Drawing() && SavesFrame(frame)) renderer_->Draw();
   if (options_.screenshotEvery > 0 && (frame + 1) % options_.screenshotEvery == 0) {

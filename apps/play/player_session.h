@@ -1,6 +1,5 @@
 #pragma once
 // One run of the player: open the game, load its first scene, step the frames, report.
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@ class Window;
 class Renderer;
 class DebugTools;
 class LiveReload;
+class FramePacer;
 
 class PlayerSession {
  public:
@@ -70,10 +70,12 @@ class PlayerSession {
   Renderer* renderer_ = nullptr;  // a service of world_, when frames are drawn
   DebugTools* tools_ = nullptr;   // a service of world_
   std::unique_ptr<LiveReload> reload_;
-  std::chrono::steady_clock::time_point lastFrame_;
+  std::unique_ptr<FramePacer> pacer_;  // in a window
+  bool displayWaited_ = false;         // the last frame's showing waited for the display
   int64_t frame_ = 0;
   bool bounded_ = true;
   bool drawnLast_ = false;
+  bool toldDebugKeys_ = false;  // once a session, not at each switch to or from the editor
   std::FILE* log_ = stdout;
   // While the first scene loads, lines wait here: a load that fails shows only its one message.
   std::optional<std::vector<std::string>> held_;

@@ -27,6 +27,35 @@ def layer(name, children, eid=None, active=True):
     return e
 
 
+def safe_layer(name, children, eid=None, active=True):
+    """A layer over the screen's safe area (SafeArea): the HUD's blocks under it keep clear of a
+    phone's notch, rounded corners and bars."""
+    e = layer(name, children, eid, active)
+    e["components"].append({"type": "SafeArea"})
+    return e
+
+
+def at_corner(anchor, centre, size):
+    """A rectangle kept at a point of its parent (fractions), where it stands on the 1280 x 720
+    screen it was laid out for: the HUD then keeps to the same edges on any screen."""
+    return {"type": "RectTransform", "fields": {
+        "size": list(size), "anchored": True, "anchorMin": list(anchor), "anchorMax": list(anchor),
+        "anchoredPosition": [centre[0] - anchor[0] * 1280, centre[1] - anchor[1] * 720]}}
+
+
+def safe_canvas(layers, blocks):
+    """The canvas, scaled from 1280 x 720, with full-screen `layers` under the `blocks` kept in the
+    screen's safe area."""
+    stretch = {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
+                                                   "anchorMin": [0, 0], "anchorMax": [1, 1]}}
+    return {"name": "Canvas",
+            "components": [{"type": "Canvas"},
+                           {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720],
+                                                               "matchWidthOrHeight": 0.5}}],
+            "children": layers + [{"name": "Safe area", "components": [stretch, {"type": "SafeArea"}],
+                                   "children": blocks}]}
+
+
 def label(name, rect, words, font=28, color=(1, 1, 1, 1), eid=None, align=4):
     e = {"name": name, "components": [rect, {"type": "Text", "fields": {
         "text": words, "fontSize": font, "alignment": align, "color": list(color),

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Testing::TempFolder;
 
@@ -24,15 +28,18 @@ struct Outcome {
   std::string err;
 };
 
-// Every run gets a data folder of its own unless the arguments name one: tests never touch the
-// per-user folder.
-Outcome Play(const TempFolder& scratch, const std::string& arguments) {
+// Every run gets a data folder of its own unless the arguments name one, or `userData` stands in
+// for the per-user data folder: tests never touch the real one.
+Outcome Play(const TempFolder& scratch, const std::string& arguments,
+             const std::string& userData = "") {
   const std::string out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-  const std::string data = arguments.find("--data-dir") == std::string::npos
+  const std::string data = !userData.empty() ? ""
+                           : arguments.find("--data-dir") == std::string::npos
                                ? "--data-dir '" + (scratch / "data") + "' "
                                : "";
-  const std::string command = std::string("'") + VELMORA_PLAYER_PATH + "' " + data + arguments +
-                              " >'" + out + "' 2>'" + err + "' </dev/null";
+  const std::string user = userData.empty() ? "" : "XDG_DATA_HOME='" + userData + "' ";
+  const std::string command = user + "'" + VELMORA_PLAYER_PATH + "' " + data + arguments + " >'" +
+                              out + "' 2>'" + err + "' </dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(out),
           TempFolder::Read(err)};
@@ -174,11 +181,82 @@ TEST_F(PlayerBinary, ALogThatCannotBeWrittenIsReportedAndFailsTheRun) {
   EXPECT_EQ(run.out, "frames 3, simulated 0.05 s, live entities 3, faults 0\n");
 }
 
+// --log is written as the run goes: a fault's line is in the file while the player still plays,
+// so a crash or a kill keeps it.
+TEST_F(PlayerBinary, TheLogFileHoldsEachLineWhileThePlayerStillRuns) {
+  game.Write("scenes/main.json", R"({"entities": [{"name": "Keys", "components": [
+      {"type": "KeyDownEvent", "fields": {"_Key": "NoSuchKey"}}]}]})");
+  const std::string log = scratch / "run.log", data = scratch / "data";
+  const pid_t player = fork();
+  if (player == 0) {
+    execl(VELMORA_PLAYER_PATH, "velmora-play", game.Path().c_str(), "--headless", "--frames",
+          "1000000000", "--data-dir", data.c_str(), "--log", log.c_str(), nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(player, 0);
+  const std::string fault = "Fault in KeyDownEvent.OnFirstFrame on \"Keys\"";
+  std::string written;
+  for (int tries = 0; tries < 600 && written.find(fault) == std::string::npos; ++tries) {
+    usleep(50 * 1000);
+    written = TempFolder::Read(log);
+  }
+  const bool stillPlaying = waitpid(player, nullptr, WNOHANG) == 0;
+  kill(player, SIGKILL);
+  waitpid(player, nullptr, 0);
+  EXPECT_TRUE(stillPlaying);
+  EXPECT_THAT(written, HasSubstr(fault + ": \"NoSuchKey\" is not the name of a key\n"));
+}
+
 TEST_F(PlayerBinary, PrintsTheDataFolderItWouldUse) {
   const Outcome run = Play(scratch, "--print-data-dir --data-dir '" + (scratch / "saves") + "'");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out, scratch / "saves" + "\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "saves"));  // only printed
+}
+
+// Without --data-dir each game saves in a folder of its own below the per-user folder, named after
+// the game (or its folder); a save that games used to share there is moved once, into the first
+// game that starts.
+TEST_F(PlayerBinary, EachGameSavesInItsOwnFolderAndTakesTheOldSharedSaveOnce) {
+  TempFolder user(false);
+  const std::string shared = user / "velmora";
+  user.Write("velmora/GameData.json", R"({"_Coins":40})");
+  const auto storeGame = [](const TempFolder& folder, const std::string& gameFile, float value) {
+    folder.Write("game.json", gameFile);
+    folder.Write("scenes/main.json", R"({"entities": [{"name": "Store", "components": [
+        {"type": "GameData", "fields": {"_SaveFileName": "Settings",
+          "_Data": {"_FloatList": [{"name": "volume", "defaultValue": )" +
+                                         std::to_string(value) + R"(}]},
+          "_AutoSaveLoad": {"IsConstant": true, "Constance": true}}}]}]})");
+  };
+  TempFolder alpha(false), beta(false);
+  storeGame(alpha, R"({"name": "Alpha: the game", "firstScene": "Main",
+                      "scenes": {"Main": "scenes/main.json"}})",
+            0.25f);
+  storeGame(beta, R"({"firstScene": "Main", "scenes": {"Main": "scenes/main.json"}})", 0.75f);
+  const std::string alphaSaves = shared + "/Alpha-the-game";
+  const std::string betaSaves =
+      shared + "/" + std::filesystem::path(beta.Path()).filename().string();
+
+  const Outcome first = Play(scratch, "'" + alpha.Path() + "' --frames 2", user.Path());
+  EXPECT_EQ(first.code, 0) << first.err;
+  EXPECT_THAT(first.out, HasSubstr("moved the save(s) GameData.json that every game shared in " +
+                                   shared + " into this game's own folder " + alphaSaves + "\n"));
+  EXPECT_EQ(TempFolder::Read(alphaSaves + "/GameData.json"), R"({"_Coins":40})");
+  EXPECT_FALSE(std::filesystem::exists(shared + "/GameData.json"));
+
+  const Outcome second = Play(scratch, "'" + beta.Path() + "' --frames 2", user.Path());
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_THAT(second.out, Not(HasSubstr("moved")));
+  EXPECT_FALSE(std::filesystem::exists(betaSaves + "/GameData.json"));
+  EXPECT_THAT(TempFolder::Read(alphaSaves + "/Settings.json"), HasSubstr("\"value\":0.25"));
+  EXPECT_THAT(TempFolder::Read(betaSaves + "/Settings.json"), HasSubstr("\"value\":0.75"));
+  EXPECT_THAT(Play(scratch, "'" + alpha.Path() + "' --frames 2", user.Path()).out,
+              Not(HasSubstr("moved")));
+
+  EXPECT_EQ(Play(scratch, "'" + alpha.Path() + "' --print-data-dir", user.Path()).out,
+            alphaSaves + "\n");
+  EXPECT_EQ(Play(scratch, "--print-data-dir", user.Path()).out, shared + "\n");
 }
 
 TEST_F(PlayerBinary, KeyValueStoreAutosavesIntoTheDataFolder) {
@@ -267,12 +345,14 @@ TEST_F(PlayerBinary, CheckWarnsOfUnsetReferencesAndDegenerateSizesWithFileAndPla
            main + "entities[8].components[0] \"PlatformerPlayer2D\": its entity's scale becomes "
                   "(1, 1, 1) or (-1, 1, 1) at the first move: scale a child that holds the "
                   "picture instead\n",
-           std::string("warning: scenes/rewards.json: a RewardManagerUi without a GameManagerUi in "
-                       "the scene faults at every frame while a reward waits\n"),
+           std::string(
+               "warning: scenes/rewards.json: entities[0].components[0] \"RewardManagerUi\": "
+               "needs a GameManagerUi in the scene to switch to the reward screen (it faults "
+               "at every frame while a reward waits), and the scene has none\n"),
        }) {
     EXPECT_THAT(check.out, HasSubstr(line));
   }
-  EXPECT_THAT(check.out, EndsWith(": 0 error(s), 24 warning(s)\n"));
+  EXPECT_THAT(check.out, EndsWith(": 0 error(s), 29 warning(s)\n"));
 
   const Outcome play = Play(scratch, "'" + game.Path() + "' --frames 3");
   EXPECT_EQ(play.code, 0) << play.err;
@@ -309,12 +389,14 @@ TEST_F(PlayerBinary, AFailingAutosaveIsReportedOnceRetriedAtItsIntervalAndFailsT
 
 TEST_F(PlayerBinary, CheckReportsEveryMistakeOfTheFolderWithItsFileAndPlace) {
   // Four mistakes in one scene, one in a template, one in an asset: all six are
-  // reported, and the good entities between them do not hide the ones after.
+  // reported, and the good entities between them do not hide the ones after. The scene's copy of
+  // the broken template does not count the template's mistake again.
   game.Write("scenes/main.json", R"({"entities": [
       {"name": "A", "components": [{"type": "Healt"}]},
       {"name": "B", "components": [{"type": "BoxCollider2D", "fields": {"_Sise": [1, 1]}}]},
       {"name": "C", "colour": "red"},
-      {"name": "D", "components": [{"type": "CircleCollider2D", "fields": {"_Radius": "big"}}]}]})");
+      {"name": "D", "components": [{"type": "CircleCollider2D", "fields": {"_Radius": "big"}}]},
+      {"template": "templates/orb.json", "name": "Orb copy"}]})");
   game.Write("templates/orb.json", R"({"entity": {"name": "Orb", "layer": 99}})");
   game.Write("values/speed.json", R"({"type": "FloatVariable", "fields": {"_Valeu": 1}})");
   const Outcome run = Play(scratch, "--check '" + game.Path() + "'");

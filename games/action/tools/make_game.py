@@ -7,6 +7,12 @@ camera shows the enemies at. Run it from anywhere: python3 games/action/tools/ma
 import json
 import math
 import os
+import sys
+
+# The interface pieces shared by the samples' scene tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir,
+                                "scripts", "art"))
+from ui_kit import at_corner, safe_canvas  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.dirname(HERE)
@@ -170,39 +176,34 @@ def scene():
             },
         ],
     }
-    ui = {
-        "name": "Canvas",
-        "components": [{"type": "Canvas"}],
-        "children": [
-            {
-                "name": "Tap area",
-                "position": [W / 2, H / 2, 0],
-                "components": [
-                    {"type": "RectTransform", "fields": {"size": [W, H]}},
-                    {"type": "Image", "fields": {"color": [1, 1, 1, 0]}},
-                    {"type": "Selectable"},
-                    {
-                        "type": "ARPGTargetPoint",
-                        "fields": {
-                            "_Mask": 1 << GROUND_LAYER,
-                            "_TargetPos": shared("vector", "values/target_pos.json"),
-                            "_OnClick": [{"target": "#picker", "component": "TapTargetPicker", "operation": "Pick"}],
-                        },
+    ui = safe_canvas([
+        {
+            # The whole screen takes taps on the ground.
+            "name": "Tap area",
+            "components": [
+                {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True,
+                                                     "anchorMin": [0, 0], "anchorMax": [1, 1]}},
+                {"type": "Image", "fields": {"color": [1, 1, 1, 0]}},
+                {"type": "Selectable"},
+                {
+                    "type": "ARPGTargetPoint",
+                    "fields": {
+                        "_Mask": 1 << GROUND_LAYER,
+                        "_TargetPos": shared("vector", "values/target_pos.json"),
+                        "_OnClick": [{"target": "#picker", "component": "TapTargetPicker", "operation": "Pick"}],
                     },
-                ],
-            },
-            {
-                # A panel over the field: a tap on it belongs to the interface, not to the ground.
-                "name": "Menu button",
-                "position": [1190, 660, 0],
-                "components": [
-                    {"type": "RectTransform", "fields": {"size": [140, 80]}},
-                    {"type": "Image", "fields": {"color": [0.95, 0.8, 0.3, 0.8]}},
-                    {"type": "Selectable"},
-                ],
-            },
-        ],
-    }
+                },
+            ],
+        }], [
+        {
+            # A panel over the field: a tap on it belongs to the interface, not to the ground.
+            "name": "Menu button",
+            "components": [
+                at_corner((1, 1), (1190, 660), (140, 80)),
+                {"type": "Image", "fields": {"color": [0.95, 0.8, 0.3, 0.8]}},
+                {"type": "Selectable"},
+            ],
+        }])
     entities = [
         {"name": "GameManager", "components": [{"type": "GameManager"}]},
         {"name": "PoolManager", "components": [{"type": "PoolManager"}]},
@@ -336,6 +337,7 @@ def game():
 // It starts on its title screen; velmora-play games/action/scenes/field.json goes straight in.
 {
   "name": "Action RPG",
+  "orientations": ["landscape"],
   "firstScene": "Title",
   "scenes": {"Title": "scenes/title.json", "Field": "scenes/field.json"}
 }

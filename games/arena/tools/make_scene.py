@@ -10,7 +10,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
-from ui_kit import (anchored, canvas, end_window, health_and_wave, image, label, layer,  # noqa: E402
+from ui_kit import (anchored, canvas, end_window, safe_layer, health_and_wave, image, label, layer,  # noqa: E402
                     stretched, top_bar, value_label, write_scene)
 
 FLOOR_Y = -0.9
@@ -105,7 +105,7 @@ def main():
         "_Wave": {"asset": "values/wave.json"},
         "_OnAllCleared": [{"target": "#end", "component": "EndWindow", "operation": "Win"}]}}]})
 
-    hud = layer("Hud", [
+    hud = safe_layer("Hud", [
         top_bar((0.05, 0.04, 0.08, 0.7), health_and_wave("values/hero_health.json", "values/wave.json", len(WAVES), 240) + [
             label("ScoreLabel", anchored((100, 40), (1, 0.5), (-260, 0)), "Score", 28),
             value_label("ScoreValue", anchored((70, 40), (1, 0.5), (-180, 0)), "values/score.json",

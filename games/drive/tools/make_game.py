@@ -6,6 +6,12 @@ Run it from anywhere: python3 games/drive/tools/make_game.py
 import json
 import math
 import os
+import sys
+
+# The interface pieces shared by the samples' scene tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir,
+                                "scripts", "art"))
+from ui_kit import at_corner, safe_canvas  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.dirname(HERE)
@@ -152,9 +158,8 @@ def stick(name, centre, size, out_x, out_y):
     """The on-screen pointer joystick: a translucent pad the finger or the mouse presses."""
     return {
         "name": name,
-        "position": [centre[0], centre[1], 0],
         "components": [
-            {"type": "RectTransform", "fields": {"size": list(size)}},
+            at_corner((0, 0), centre, size),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.06]}},
             {"type": "Selectable"},
             {"type": "UiBehaviourEvents"},
@@ -167,9 +172,8 @@ def stick(name, centre, size, out_x, out_y):
 def switch_button(label_colour):
     return {
         "name": "Switch button",
-        "position": [1190, 660, 0],
         "components": [
-            {"type": "RectTransform", "fields": {"size": [140, 80]}},
+            at_corner((1, 1), (1190, 660), (140, 80)),
             {"type": "Image", "fields": {"color": label_colour}},
             {"type": "Selectable"},
             {"type": "UiBehaviourEvents"},
@@ -289,14 +293,10 @@ def track_scene():
         axis("Steering keys", "Horizontal", "values/key_steer.json"),
         scene_switch("To the walk", "Walk", "Tab"),
     ] + dressing + [
-        {
-            "name": "Canvas",
-            "components": [{"type": "Canvas"}],
-            "children": [
-                stick("Drive stick", (260, 300), (520, 600), "values/stick_x.json", "values/stick_y.json"),
-                switch_button([0.3, 0.8, 0.5, 0.8]),
-            ],
-        }
+        safe_canvas([], [
+            stick("Drive stick", (260, 300), (520, 600), "values/stick_x.json", "values/stick_y.json"),
+            switch_button([0.3, 0.8, 0.5, 0.8]),
+        ])
     ]
     text = (
         "// The drive sample's track: the car drives %d laps of the curved route under the stick (left;\n"
@@ -354,25 +354,20 @@ def walk_scene():
         axis("Strafe keys", "Horizontal", "values/key_steer.json"),
         scene_switch("To the track", "Track", "Tab"),
     ] + boxes + [
-        {
-            "name": "Canvas",
-            "components": [{"type": "Canvas"}],
-            "children": [
-                stick("Walk stick", (260, 300), (520, 600), "values/walk_x.json", "values/walk_y.json"),
-                {
-                    "name": "Look pad",
-                    "position": [900, 300, 0],
-                    "components": [
-                        {"type": "RectTransform", "fields": {"size": [760, 600]}},
-                        {"type": "Image", "fields": {"color": [1, 1, 1, 0.05]}},
-                        {"type": "Selectable"},
-                        {"type": "UiBehaviourEvents"},
-                        {"type": "UiPad", "fields": {"_Output": vector("values/look.json")}},
-                    ],
-                },
-                switch_button([0.9, 0.6, 0.2, 0.8]),
-            ],
-        },
+        safe_canvas([], [
+            stick("Walk stick", (260, 300), (520, 600), "values/walk_x.json", "values/walk_y.json"),
+            {
+                "name": "Look pad",
+                "components": [
+                    at_corner((1, 0), (900, 260), (760, 520)),
+                    {"type": "Image", "fields": {"color": [1, 1, 1, 0.05]}},
+                    {"type": "Selectable"},
+                    {"type": "UiBehaviourEvents"},
+                    {"type": "UiPad", "fields": {"_Output": vector("values/look.json")}},
+                ],
+            },
+            switch_button([0.9, 0.6, 0.2, 0.8]),
+        ]),
     ]
     text = (
         "// The drive sample's second scene, a first-person walk: the stick (left) or the arrow keys walk,\n"
@@ -430,6 +425,7 @@ def game():
 // It starts on its title screen; velmora-play games/drive/scenes/track.json goes straight in.
 {
   "name": "Drive",
+  "orientations": ["landscape"],
   "firstScene": "Title",
   "scenes": {"Title": "scenes/title.json", "Track": "scenes/track.json", "Walk": "scenes/walk.json"}
 }

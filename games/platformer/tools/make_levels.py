@@ -13,7 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
 from sound_kit import write_effects, write_wav, pickup  # noqa: E402
-from ui_kit import (anchored, canvas, end_window, image, label, layer, stretched,  # noqa: E402
+from ui_kit import (anchored, canvas, end_window, safe_layer, image, label, layer, stretched,  # noqa: E402
                     value_label, write_scene)
 
 # Each level: ground spans (x0, x1, top), one-way platforms (x, y, width), slimes (x, patrol),
@@ -284,7 +284,7 @@ def level(n, spec):
         "_DownSound": "sounds/hit.wav"}}]})
 
     dark = [0.1, 0.1, 0.2, 1] if n < 3 else [0.9, 0.9, 1, 1]
-    hud = layer("Hud", [
+    hud = safe_layer("Hud", [
         image("Top", stretched((0, 64), (0, 1), (1, 1), (0.5, 1)), (1, 1, 1, 0.35) if n < 3 else (0, 0, 0, 0.35),
               children=[
                   label("LivesLabel", anchored((90, 40), (0, 0.5), (20, 0)), "Lives", 28, dark),

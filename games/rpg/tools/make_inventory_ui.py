@@ -107,15 +107,15 @@ def build():
         ent("Inventory button", (0, 0),
             [anchored(90, 90, [1, 1], [-61, -172]), img([0.2, 0.24, 0.32, 0.9]),
              {"type": "Button", "fields": {"onClick": screen_call("OpenInventory")}}], [
-                ent("Weapon icon", (0, 7),
+                ent("Weapon icon", (0, 10),
                     [rt(56, 56), img([1, 1, 1, 1], False),
                      {"type": "UiRPGInventoryButton",
                       "fields": {"_ShowInventoryItemIcon": "#weaponIcon", "_Type": 0}}],
                     id="weaponIcon"),
-                label("Caption", (0, -33), "Bag", 16, (1, 1, 1, 1), 90, 24),
+                label("Caption", (0, -29), "Bag", 24, (1, 1, 1, 1), 90, 36),
             ], id="invButton"),
-        ent("Bag full", (0, 0), [anchored(120, 26, [1, 1], [-61, -234]),
-                                 text("Bag full", 18, (1, 0.35, 0.3, 1))], id="fullSign"),
+        ent("Bag full", (0, 0), [anchored(140, 34, [1, 1], [-61, -238]),
+                                 text("Bag full", 24, (1, 0.35, 0.3, 1))], id="fullSign"),
     ]
     fields = {
         "_Window": "#window", "_InventoryButton": "#invButton", "_InventoryFullSign": "#fullSign",
@@ -128,12 +128,14 @@ def build():
         "_TotalWeaponDamageText": "#totalDamage", "_TotalArmorText": "#totalArmor",
         "_TotalMaxHealthText": "#totalHealth", "_TotalHealthRegenText": "#totalRegen",
     }
-    # The whole screen, so that its children can keep to its corners and its middle.
+    # The whole screen's safe area, so that its children keep to its corners and its middle clear of
+    # a phone's notch and bars.
     screen = {"type": "RectTransform", "fields": {
         "size": [0, 0], "pivot": [0.5, 0.5], "anchored": True, "anchorMin": [0, 0],
         "anchorMax": [1, 1], "anchoredPosition": [0, 0]}}
     return {"entity": {"id": "screen", "name": "Inventory UI",
-                       "components": [screen, {"type": "InventoryManagerUi", "fields": fields}],
+                       "components": [screen, {"type": "SafeArea"},
+                                      {"type": "InventoryManagerUi", "fields": fields}],
                        "children": hud + [window]}}
 
 

@@ -176,7 +176,8 @@ def unlock_button(eid, kind, screen, price):
 
 PET_SCREEN = {"entity": {
     "id": "petScreen", "name": "Pet choice",
-    "components": [rect((330, 70), (-465, 180)), image((0.08, 0.09, 0.14, 0.7)),
+    # Under the HUD at the top left, where it stands on a 1280 x 720 screen.
+    "components": [rect((330, 70), (175, -180), (0, 1)), image((0.08, 0.09, 0.14, 0.7)),
                    {"type": "PetManagerUi", "fields": {"_PetsParent": "#pets",
                                                        "_BuyButton": "#unlock"}}],
     "children": [
@@ -201,7 +202,7 @@ def character_button(eid, name, x, color):
 
 CHARACTER_SCREEN = {"entity": {
     "id": "characterScreen", "name": "Character choice",
-    "components": [rect((330, 70), (-465, 50)), image((0.08, 0.09, 0.14, 0.7)),
+    "components": [rect((330, 70), (175, -310), (0, 1)), image((0.08, 0.09, 0.14, 0.7)),
                    {"type": "CharacterManagerUi", "fields": {"_CharactersParent": "#characters",
                                                              "_BuyButton": "#characterUnlock"}}],
     "children": [

@@ -10,7 +10,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, os.pardir, os.pardir, "scripts", "art"))
 from end_window import write_end_window  # noqa: E402
-from ui_kit import (anchored, canvas, end_window, health_and_wave, image, label, layer,  # noqa: E402
+from ui_kit import (anchored, canvas, end_window, safe_layer, health_and_wave, image, label, layer,  # noqa: E402
                     stretched, top_bar, value_label, write_scene)
 
 HERO_START = (-6, 0)
@@ -139,7 +139,7 @@ def main():
     ents.append({"name": "Windows", "components": [{"type": "WindowManagerUi", "fields": {
         "_CurrentWindow": 5, "_List": []}}]})
 
-    hud = layer("Hud", [
+    hud = safe_layer("Hud", [
         top_bar((0.05, 0.06, 0.05, 0.7), health_and_wave("values/hero_health.json", "values/wave.json", len(WAVES)) + [
             {"id": "ammo", "name": "Ammo", "components": [
                 anchored((260, 40), (1, 0.5), (-20, 0)),
@@ -165,7 +165,8 @@ def main():
               taps=True, extra=[
             {"type": "Selectable"}, {"type": "UiTouchButton", "fields": {"_ButtonIndex": 0}}],
             children=[label("Label", stretched(), "Fire", 32)]),
-        label("Help", anchored((700, 34), (0.5, 0), (0, 14)),
+        # Under the top bar, clear of the thumbs' corners.
+        label("Help", anchored((700, 36), (0.5, 1), (0, -84)),
               "Stick or arrows walk, Fire or Space shoots. Take cover!", 24, (0.95, 0.95, 0.9, 1)),
     ], eid="hud")
     end = end_window({

@@ -135,7 +135,8 @@ def main():
     # The HUD keeps to the screen's edges: the bar along the top, the speed button at its right.
     hud = {"id": "hud", "name": "Hud", "components": [
         {"type": "RectTransform", "fields": {"size": [0, 0], "anchored": True, "anchorMin": [0, 0],
-                                             "anchorMax": [1, 1]}}], "children": [
+                                             "anchorMax": [1, 1]}}, {"type": "SafeArea"}],
+        "children": [
         {"name": "Bar", "components": [
             {"type": "RectTransform", "fields": {"size": [0, 60], "anchored": True,
                                                  "anchorMin": [0, 1], "anchorMax": [1, 1],

@@ -74,6 +74,7 @@ void PlaySoundEffect::StopLoop() {
 void PlaySoundEffect::OnDestroy() { StopLoop(); }
 
 void PlaySoundEffectFromSoundManager::Describe(TypeBuilder<PlaySoundEffectFromSoundManager>& t) {
+  t.Needs("SoundManager", "to play its clips");
   t.Field("_Clip", &PlaySoundEffectFromSoundManager::_Clip);
   t.Operation("Play", &PlaySoundEffectFromSoundManager::Play);
 }

@@ -6,6 +6,7 @@
 namespace Velmora {
 
 void SetBackgroundSound::Describe(TypeBuilder<SetBackgroundSound>& t) {
+  t.Needs("SoundManager", "to change the music");
   t.Operation("SetSound", &SetBackgroundSound::SetSound);
 }
 

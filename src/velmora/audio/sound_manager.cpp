@@ -14,6 +14,7 @@ namespace Velmora {
 WorldInstance<SoundManager> SoundManager::_Instance;
 
 void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("CharacterDamageSounds", &SoundManager::CharacterDamageSounds)
       .Field("CharacterDieSounds", &SoundManager::CharacterDieSounds)
       .Field("UiSound", &SoundManager::UiSound)

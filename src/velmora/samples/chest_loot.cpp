@@ -9,6 +9,8 @@
 namespace Velmora {
 
 void ChestLoot::Describe(TypeBuilder<ChestLoot>& t) {
+  t.Needs("InventoryManager", "to drop the rolled item")
+      .Needs("PoolManager", "to take the loot from");
   t.Field("_CoinTemplate", &ChestLoot::_CoinTemplate).Field("_Coins", &ChestLoot::_Coins);
 }
 

@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void DamageNumbers::Describe(TypeBuilder<DamageNumbers>& t) {
+  t.Needs("EnemyManagerUi", "to show the damage taken");
   t.RunTime("_lastHealth", &DamageNumbers::_lastHealth);
 }
 

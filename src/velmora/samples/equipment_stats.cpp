@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void EquipmentStats::Describe(TypeBuilder<EquipmentStats>& t) {
+  t.Needs("InventoryManager", "to add up the worn items");
   t.Field("_Character", &EquipmentStats::_Character)
       .Field("_Weapon", &EquipmentStats::_Weapon)
       .Field("_BaseMaxHealth", &EquipmentStats::_BaseMaxHealth)

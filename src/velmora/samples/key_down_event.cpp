@@ -20,8 +20,11 @@ void KeyDownEvent::OnFirstFrame() {
 void KeyDownEvent::OnFrame() {
   const bool ready = _ready;
   _ready = true;
-  if (ready && _key != KeyCode::None && GetWorld().GetService<Input>().GetKeyDown(_key))
-    _OnKeyDown.Invoke();
+  Input& input = GetWorld().GetService<Input>();
+  if (!ready || _key == KeyCode::None || !input.GetKeyDown(_key)) return;
+  // Escape is the back key: the game has taken it, so the player does not ask to quit.
+  if (_key == KeyCode::Escape) input.ConsumeKey(KeyCode::Escape);
+  _OnKeyDown.Invoke();
 }
 
 VELMORA_REGISTER(KeyDownEvent);

@@ -2,7 +2,8 @@
 // Sample glue: raises _OnKeyDown when the key named by _Key ("Escape", "F3", "Tab"...) goes down.
 // A key press in the frame the component was switched on does not count, so a key that switches
 // one window off and another on is not taken again by the window it opened. A name that is no key
-// is a fault at the first frame.
+// is a fault at the first frame. A press of Escape that it answers is taken (Input::ConsumeKey):
+// the player then does not ask to quit, and no other listener of that frame sees it.
 #include <string>
 
 #include "velmora/host/events/bound_event.h"

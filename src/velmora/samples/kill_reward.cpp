@@ -1,13 +1,14 @@
 #include "velmora/samples/kill_reward.h"
 
 #include "velmora/core/events/character_signals.h"
-#include "velmora/host/reflection/type_registry.h"
 #include "velmora/core/game/game_manager.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/progression/screens/player_hud.h"
 
 namespace Velmora {
 
 void KillReward::Describe(TypeBuilder<KillReward>& t) {
+  t.Needs("GameManager", "to give experience in the player record");
   t.Field("_Experience", &KillReward::_Experience).Field("_Coins", &KillReward::_Coins);
   t.Operation("Grant", &KillReward::Grant);
 }

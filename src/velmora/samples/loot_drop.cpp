@@ -10,6 +10,7 @@
 namespace Velmora {
 
 void LootDrop::Describe(TypeBuilder<LootDrop>& t) {
+  t.Needs("PoolManager", "to take the loot from");
   t.Field("_CoinTemplate", &LootDrop::_CoinTemplate)
       .Field("_PotionTemplate", &LootDrop::_PotionTemplate)
       .Field("_MinCoins", &LootDrop::_MinCoins)

@@ -1,12 +1,14 @@
 #include "velmora/samples/publish_main_camera.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
-void PublishMainCamera::Describe(TypeBuilder<PublishMainCamera>&) {}
+void PublishMainCamera::Describe(TypeBuilder<PublishMainCamera>& t) {
+  t.Needs("GameManager", "to publish the main camera");
+}
 
 void PublishMainCamera::OnFirstFrame() {
   Camera* camera = GetComponent<Camera>();

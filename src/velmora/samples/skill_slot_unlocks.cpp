@@ -1,7 +1,7 @@
 #include "velmora/samples/skill_slot_unlocks.h"
 
-#include "velmora/host/reflection/type_registry.h"
 #include "velmora/core/game/game_manager.h"
+#include "velmora/host/reflection/type_registry.h"
 #include "velmora/progression/skills/easy_skill_manager.h"
 #include "velmora/progression/skillslots/skill_manager.h"
 
@@ -10,6 +10,9 @@ namespace Velmora {
 VELMORA_REGISTER(SkillSlotUnlocks);
 
 void SkillSlotUnlocks::Describe(TypeBuilder<SkillSlotUnlocks>& t) {
+  t.Needs("GameManager", "to read the level of the player record")
+      .Needs("EasySkillManager", "to unlock skill slots")
+      .Needs("SkillManager", "to unlock skill slots");
   t.Field("_Slot0Level", &SkillSlotUnlocks::_Slot0Level)
       .Field("_Slot1Level", &SkillSlotUnlocks::_Slot1Level)
       .Field("_Slot2Level", &SkillSlotUnlocks::_Slot2Level)

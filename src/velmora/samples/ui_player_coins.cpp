@@ -1,12 +1,13 @@
 #include "velmora/samples/ui_player_coins.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 void UiPlayerCoins::Describe(TypeBuilder<UiPlayerCoins>& t) {
+  t.Needs("GameManager", "to show the coins of the player record");
   t.RunTime("_text", &UiPlayerCoins::_text);
 }
 

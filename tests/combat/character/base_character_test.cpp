@@ -150,23 +150,63 @@ TEST(BaseCharacterTest, EnablingRestoresTheCurrentMaximumAndTheAliveFlag) {
   EXPECT_TRUE(goblin._isAlive);
 }
 
-TEST(BaseCharacterTest, AMissingManagerEndsTheDeathBeforeTheSwitchOff) {
-  CombatStage s;
-  Enemy& goblin = MakeCharacter<Enemy>(s.t, "Goblin", 10);
-  s.t->DestroyImmediate(s.vfx->GetEntity());
-
-  struct Hitter : Component {
-    VELMORA_OBJECT(Hitter, Component)
-    Handle<Enemy> target;
-    void OnFrame() override { static_cast<IDamageble&>(*target).Damage(50); }
+// Sound and effects only show a hit: a scene without their manager logs the fault, and the damage,
+// the death and the heal happen in full all the same.
+TEST(BaseCharacterTest, AMissingSoundOrEffectsManagerStopsNeitherDamageNorDeath) {
+  struct Case {
+    const char* missing;
+    bool sound, vfx, bars;
   };
-  s.t.MakeWith<Hitter>("Hitter").target = goblin;
-  s.t.Step();
+  for (const Case& c :
+       {Case{"SoundManager", true, false, false}, Case{"VfxManager", false, true, false},
+        Case{"every feedback manager", true, true, true}}) {
+    SCOPED_TRACE(c.missing);
+    CombatStage s;
+    Enemy& goblin = MakeCharacter<Enemy>(s.t, "Goblin", 100);
+    Player& hero = MakeCharacter<Player>(s.t, "Hero", 100);
+    if (c.sound) s.t->DestroyImmediate(s.sound->GetEntity());
+    if (c.vfx) s.t->DestroyImmediate(s.vfx->GetEntity());
+    if (c.bars) s.t->DestroyImmediate(s.bars->GetEntity());
+    Signals signals;
+    signals.Watch(s, goblin);
 
-  EXPECT_EQ(s.Playing(s.dieClip).size(), 1u);  // the sound came before the missing manager
-  EXPECT_TRUE(goblin.GetEntity().ActiveSelf());
-  EXPECT_TRUE(goblin._isAlive);
-  EXPECT_THAT(s.t.Faults(), ElementsAre(::testing::HasSubstr("VfxManager")));
+    struct Hitter : Component {
+      VELMORA_OBJECT(Hitter, Component)
+      Handle<Enemy> target;
+      Handle<Player> hero;
+      int frame = 0;
+      void OnFrame() override {
+        IDamageble& enemy = *target;
+        if (frame == 0) enemy.Damage(30);
+        if (frame == 1) enemy.Damage(100);
+        if (frame == 1) static_cast<IHurtable&>(*hero).Hurt(50);
+        if (frame == 2) static_cast<IHealable&>(*hero).Heal(20);
+        ++frame;
+      }
+    };
+    Hitter& hitter = s.t.MakeWith<Hitter>("Hitter");
+    hitter.target = goblin;
+    hitter.hero = hero;
+    s.t.Step(3);
+
+    EXPECT_EQ(signals.lines.size(), 4u);  // damage callback and event, death callback and event
+    EXPECT_EQ(goblin.Health.Value(), -30);
+    EXPECT_FALSE(goblin._isAlive);
+    EXPECT_FALSE(goblin.GetEntity().ActiveSelf());
+    EXPECT_EQ(hero.Health.Value(), 70);
+    EXPECT_EQ(s.Playing(s.dieClip).size(), c.sound ? 0u : 1u);
+    // Every fault names the missing manager, and the first is the goblin's first hit.
+    const std::vector<std::string> faults = s.t.Faults();
+    ASSERT_FALSE(faults.empty());
+    EXPECT_THAT(faults.front(),
+                ::testing::StartsWith("Fault in Enemy.Damage on \"Goblin\": missing reference: "));
+    for (const std::string& fault : faults) {
+      const bool named = (c.sound && fault.ends_with(": SoundManager")) ||
+                         (c.vfx && fault.ends_with(": VfxManager")) ||
+                         (c.bars && fault.find("Player.Heal") != std::string::npos);
+      EXPECT_TRUE(named) << fault;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "velmora/core/values/float_reference.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/debug_tools.h"
+#include "velmora/host/debug/overlay_painter.h"
 #include "velmora/host/input/input.h"
 #include "velmora/host/physics2d/colliders2d.h"
 #include "velmora/host/testing/test_world.h"
@@ -177,6 +178,34 @@ TEST_F(InspectorTest, TextThatDoesNotFitLeavesTheFieldAndSaysWhy) {
   EXPECT_EQ(health->_Offset, Vector3(1, -2, 3.5f));
   ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "FileTestHealth", "_Points"));
   EXPECT_FALSE(inspector.SetText(world.GetWorld(), "[]"));
+}
+
+// On a short screen, with views above and below it, every row and the whole of a long refusal
+// stay between them, where they can be read.
+TEST_F(InspectorTest, ItsRowsAndItsMessageStayBetweenTheViewsAboveAndBelow) {
+  for (int i = 0; i < 60; ++i) world.Make("Extra " + std::to_string(i));
+  Inspector& inspector = tools->GetInspector();
+  inspector.Select(capsule->GetEntity());
+  ASSERT_TRUE(inspector.SelectField(world.GetWorld(), "CapsuleCollider2D", "_Direction"));
+  EXPECT_FALSE(inspector.SetText(world.GetWorld(), "Sideways"));
+  ASSERT_GT(inspector.Problem().size(), 40u) << inspector.Problem();
+
+  DrawList list;
+  TextCache text;
+  const int height = 400;
+  OverlayPainter paint(list, text, 1280, height, nullptr);
+  paint.SetTop(120);    // the frame-time view
+  paint.SetBottom(60);  // the help line and messages
+  inspector.Draw(world.GetWorld(), paint);
+  ASSERT_FALSE(list.Vertices().empty());
+  float lowest = height, highest = 0;
+  for (const DrawVertex& v : list.Vertices()) {
+    lowest = std::min(lowest, v.position.y);
+    highest = std::max(highest, v.position.y);
+  }
+  EXPECT_GE(lowest, 60);
+  EXPECT_LE(highest, height - 120);
+  EXPECT_LT(lowest, 100);  // and the room is used
 }
 
 TEST_F(InspectorTest, RecordsAndListsFoldToOneRowUntilOpened) {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "velmora/host/files/rapidjson_headers.h"
+
 namespace Velmora {
 namespace {
 
@@ -77,6 +79,31 @@ TEST_F(SceneSchemaTest, MistakesAreReportedWithTheirFileAndPlace) {
                                     "properties are not allowed ('volum' was unexpected)"));
   EXPECT_THAT(run.output, HasSubstr("a.json: entities/2/components/0/fields/type: 'Fild' is not "
                                     "one of ['Simple', 'Sliced', 'Filled']"));
+}
+
+// The frame counter is registered twice (inside the namespace and, as "::FPSCounter", outside it):
+// editors are offered it once, and a file naming either spelling is checked against its fields.
+TEST_F(SceneSchemaTest, TheFrameCounterOutsideTheNamespaceIsNotASecondComponent) {
+  rapidjson::Document schema;
+  schema.Parse(SceneSchemaJson().c_str());
+  ASSERT_TRUE(schema.IsObject());
+  const auto& defs = schema["$defs"];
+  EXPECT_FALSE(defs.HasMember("component:::FPSCounter"));
+  const auto& offered = defs["component"]["properties"]["type"]["anyOf"][0]["enum"];
+  std::vector<std::string> names;
+  for (const auto& name : offered.GetArray()) names.emplace_back(name.GetString());
+  EXPECT_THAT(names, ::testing::Contains("FPSCounter"));
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("::FPSCounter")));
+
+  std::filesystem::create_directories(scratch / "game/scenes");
+  std::ofstream(scratch / "game/scenes/a.json") << R"({"entities": [
+    {"name": "A", "components": [{"type": "::FPSCounter", "fields": {"Fps": null}}]},
+    {"name": "B", "components": [{"type": "::FPSCounter", "fields": {"Fsp": null}}]}]})";
+  const ValidatorRun run = Validate(scratch, {(scratch / "game").string()});
+  EXPECT_THAT(run.output,
+              ::testing::HasSubstr("a.json: entities/1/components/0/fields: Additional "
+                                   "properties are not allowed ('Fsp' was unexpected)"));
+  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("entities/0")));
 }
 
 }  // namespace

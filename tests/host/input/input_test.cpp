@@ -25,6 +25,24 @@ class InputTest : public ::testing::Test {
   Input& input;
 };
 
+TEST_F(InputTest, AConsumedKeyReadsAsNotPressedUntilTheNextFrame) {
+  for (KeyCode key : {KeyCode::Escape, KeyCode::Delete, KeyCode::UpArrow, KeyCode::KeypadEnter}) {
+    input.Push(InputEvent::KeyDown(key));
+    input.Push(InputEvent::KeyDown(KeyCode::Space));
+    t.Step();
+    ASSERT_TRUE(input.GetKeyDown(key));
+    input.ConsumeKey(key);
+    EXPECT_FALSE(input.GetKeyDown(key)) << KeyCodeName(key);
+    EXPECT_FALSE(input.GetKey(key)) << KeyCodeName(key);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Space)) << KeyCodeName(key);  // only that key
+    t.Step();
+    EXPECT_TRUE(input.GetKey(key)) << KeyCodeName(key);  // still held down, and seen again
+    input.Push(InputEvent::KeyUp(key));
+    input.Push(InputEvent::KeyUp(KeyCode::Space));
+    t.Step();
+  }
+}
+
 TEST_F(InputTest, TouchBeganLastsOneFrameThenMovesRestsAndEndsForOneFrame) {
   input.Push(InputEvent::FingerDown(3, {100, 50}));
   t.Step();
@@ -118,12 +136,6 @@ TEST_F(InputTest, KeyPressedAndReleasedInOneFrameIsDownAndUpButNotHeldAndRepeats
   EXPECT_TRUE(input.GetKey(KeyCode::A));
   EXPECT_FALSE(input.GetKeyDown(KeyCode::A));
   EXPECT_FALSE(input.GetKeyUp(KeyCode::Space));
-  // A key taken by a tool reads as neither down nor held for the rest of the frame.
-  input.Push(InputEvent::KeyDown(KeyCode::Escape));
-  t.Step();
-  input.ConsumeKey(KeyCode::Escape);
-  EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
-  EXPECT_FALSE(input.GetKey(KeyCode::Escape));
 }
 
 TEST_F(InputTest, MouseButtonsArePressedHeldAndReleasedAndThePositionFollowsEveryEvent) {

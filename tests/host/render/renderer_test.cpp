@@ -13,6 +13,7 @@
 #include "velmora/host/render/sorting_layers.h"
 #include "velmora/host/render/sprite_renderer.h"
 #include "velmora/host/resources/resource_files.h"
+#include "velmora/host/screen/screen.h"
 
 namespace Velmora {
 namespace {
@@ -49,6 +50,29 @@ TEST_F(RendererTest, ASpriteCoversItsSizeAroundItsPivotThroughAnOrthographicCame
   EXPECT_TRUE(SameColor(Color::Red(), Pixel(116, 56)));
   EXPECT_TRUE(SameColor(Color::Black(), Pixel(127, 60)));
   EXPECT_TRUE(SameColor(Color::Black(), Pixel(120, 67)));
+}
+
+// A landscape scene on an upright screen: drawn in the band across the middle, through the
+// band's own size, with black bars above and below that nothing of the world reaches.
+TEST_F(RendererTest, ALetterboxedSceneDrawsInItsBandAndLeavesTheBarsBlack) {
+  Screen& screen = t->GetService<Screen>();
+  screen.SetOrientations(Orientations::Landscape);
+  screen.SetWindowSize(90, 160);  // the band: 90 x 51 from row 54
+  ASSERT_EQ(screen.Viewport(), Rect(0, 54, 90, 51));
+  OrthographicCamera(2.55f, {0, 0, 1, 1});  // 10 pixels per unit across the band's 51 rows
+  Square("Tall", Color::Red(), {0, 0, 0}).GetTransform().SetLocalScale({1, 20, 1});
+  Renderer& renderer = Draw();
+  EXPECT_EQ(renderer.Frame().width, 90);
+  EXPECT_EQ(renderer.Frame().height, 160);
+  EXPECT_TRUE(SameColor(Color::Red(), Pixel(45, 80)));    // the band's middle
+  EXPECT_TRUE(SameColor({0, 0, 1, 1}, Pixel(10, 80)));    // the camera's background in it
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(45, 20)));  // the square runs on, the bar stays
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(45, 140)));
+  renderer.UseSoftwareDrawing();  // the fallback draws the same band
+  Draw();
+  EXPECT_TRUE(SameColor(Color::Red(), Pixel(45, 80)));
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(45, 20)));
+  EXPECT_TRUE(SameColor(Color::Black(), Pixel(45, 140)));
 }
 
 TEST_F(RendererTest, SortingLayerThenOrderThenDistanceDecideWhatIsInFront) {

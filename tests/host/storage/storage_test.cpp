@@ -50,6 +50,23 @@ TEST(Storage, NamesThatCouldLeaveTheFolderAreRefused) {
   }
 }
 
+// A game's name becomes the name of its save folder: never a path, never hidden, never empty.
+TEST(Storage, AGameNameBecomesAFolderNameThatStaysInThePerUserFolder) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Top-down RPG", "Top-down-RPG"},
+      {"TowerDefense", "TowerDefense"},
+      {"../../etc", "etc"},
+      {"a/b\\c", "a-b-c"},
+      {".hidden", "hidden"},
+      {"..", "game"},
+      {"", "game"},
+      {"Spells!!", "Spells"},
+      {"tab\there", "tab-here"},
+      {"caf\xc3\xa9 1.2", "caf-1.2"},
+  };
+  for (const auto& [name, folder] : cases) EXPECT_EQ(Storage::GameFolderName(name), folder) << name;
+}
+
 TEST(Storage, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
   TempFolder folder;
   const std::string path = Storage::PathFor("Slot");

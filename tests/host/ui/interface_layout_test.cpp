@@ -12,6 +12,7 @@
 #include "velmora/host/ui/event_system.h"
 #include "velmora/host/ui/image.h"
 #include "velmora/host/ui/rect_transform.h"
+#include "velmora/host/ui/safe_area.h"
 
 namespace Velmora {
 namespace {
@@ -84,6 +85,33 @@ TEST_F(InterfaceLayoutTest, AStickStaysBottomLeftAndButtonsBottomRightOnEveryScr
     EXPECT_POINT((Vector2{10 * f, h - 70 * f}), Low(bar));
     EXPECT_POINT((Vector2{w - 10 * f, h - 10 * f}), High(bar));
   }
+}
+
+// The HUD under a SafeArea keeps clear of a notch and bars, whatever the safe area element's own
+// anchors say, and under a scaled canvas too.
+TEST_F(InterfaceLayoutTest, ASafeAreaHoldsItsBlocksClearOfTheNotchAndBars) {
+  auto& scaler = canvas_->AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1280, 720};
+  scaler.matchWidthOrHeight = 0.5f;
+  RectTransform& safe = Element("Safe area", {50, 50});  // its own size and anchors do not count
+  safe.GetEntity().AddComponent<SafeArea>();
+  RectTransform& stick = Element("Stick", {200, 200}, &safe.GetEntity());
+  stick.AnchorAt({0, 0}, {0, 0});
+  RectTransform& pause = Element("Pause", {80, 80}, &safe.GetEntity());
+  pause.AnchorAt({1, 1}, {0, 0});
+  Screen& screen = t->GetService<Screen>();
+  screen.SetSafeInsets(96, 36, 48, 0);  // a wide phone's notch at the left, its bar below
+  ScreenOf(2400, 1080);
+  const float f = std::sqrt(1.875f * 1.5f);
+  EXPECT_POINT((Vector2{96, 36}), Low(stick));
+  EXPECT_POINT((Vector2{96 + 200 * f, 36 + 200 * f}), High(stick));
+  EXPECT_POINT((Vector2{2400 - 48, 1080}), High(pause));
+  EXPECT_POINT((Vector2{2400 - 48 - 80 * f, 1080 - 80 * f}), Low(pause));
+  // Without insets it covers the whole canvas.
+  screen.SetSafeInsets(0, 0, 0, 0);
+  ScreenOf(1280, 720);
+  EXPECT_POINT((Vector2{0, 0}), Low(safe));
+  EXPECT_POINT((Vector2{1280, 720}), High(safe));
 }
 
 TEST_F(InterfaceLayoutTest, TheScalerFollowsWidthHeightOrTheSmallerOrLargerOfThem) {

@@ -60,11 +60,15 @@ TEST_F(WindowTest, MouseEventsReachTheInputWithYUpAndAsATouch) {
   EXPECT_FALSE(window_->QuitRequested());
 }
 
-TEST_F(WindowTest, ClosingAsksToQuitAndEscapeIsAKeyLikeAny) {
+// Closing the window quits; Escape is a key like any other, left to the game (and the question
+// the player asks when the game does not take it).
+TEST_F(WindowTest, ClosingAsksToQuitAndEscapeGoesToTheGame) {
   auto window = Window::OpenHidden(200, 100);
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  e.key.windowID = window->SdlWindowId();
   Push(e);
   window->PumpEvents(t.GetWorld());
   EXPECT_FALSE(window->QuitRequested());

@@ -7,8 +7,10 @@
 
 #include "velmora/core/timing/wait_timer.h"
 #include "velmora/host/camera/camera.h"
+#include "velmora/host/screen/screen.h"
 #include "velmora/host/testing/test_world.h"
 #include "velmora/host/ui/canvas.h"
+#include "velmora/host/ui/canvas_scaler.h"
 #include "velmora/ui/text/pop_up_text_ui.h"
 #include "velmora/ui/text/ui_text_change_effect.h"
 #include "velmora/ui/text/ui_text_pop.h"
@@ -39,6 +41,23 @@ class FloatingTextTest : public ::testing::Test {
   }
   Testing::TestWorld t;
 };
+
+// A pop reads on a phone: at least 24 pixels high at 720 lines, and it grows and shrinks with the
+// canvas scaler as the rest of the interface does.
+TEST_F(FloatingTextTest, APopIsReadableAndScalesWithTheCanvasScaler) {
+  auto& scaler = t->Find("Canvas")->AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1280, 720};
+  scaler.matchWidthOrHeight = 0.5f;
+  UiTextPop pop(t.GetWorld(), 1, "-12");
+  const auto pixels = [&] {
+    t.Step();
+    return static_cast<float>(pop._TextObject->fontSize) *
+           pop._TextObject->GetTransform().LossyScale().y;
+  };
+  EXPECT_GE(pixels(), 24);
+  t->GetService<Screen>().SetResolution(2400, 1080, false);
+  EXPECT_NEAR(pixels(), UiTextPop::kFontSize * std::sqrt(1.875f * 1.5f), 0.01f);
+}
 
 TEST_F(FloatingTextTest, APopFadesInHoldsFadesOutFollowingItsTargetAndIsGoneAfterItsLife) {
   Entity& target = t.Make("Target");

@@ -14,6 +14,8 @@
 namespace Velmora {
 
 void BaseCharacter::Describe(TypeBuilder<BaseCharacter>& t) {
+  t.Needs("SoundManager", "to play its damage and death sounds")
+      .Needs("VfxManager", "to show its damage and death effects and shake the camera");
   t.Field("Health", &BaseCharacter::Health)
       .Field("MaxHealth", &BaseCharacter::MaxHealth)
       .RunTime("_isAlive", &BaseCharacter::_isAlive)
@@ -31,14 +33,24 @@ void BaseCharacter::OnEnable() {
   AfterEnabled();
 }
 
+template <class F>
+void BaseCharacter::Feedback(const char* moment, F&& show) {
+  try {
+    show();
+  } catch (const Fault& fault) {
+    GetWorld().LogFault(*this, moment, fault.what());
+  }
+}
+
 void BaseCharacter::Damage(float _value) {
   if (!_isAlive) return;
   Health.SetValue(Health.Value() - _value);
   if (Health.Value() <= 0) {
     Die();
   } else {
-    SoundManager::_Instance->CharacterDamage(GetEntity(), _DamageSound);
-    VfxManager::_Instance->CharacterDamage(GetEntity());
+    Feedback("Damage",
+             [&] { SoundManager::_Instance->CharacterDamage(GetEntity(), _DamageSound); });
+    Feedback("Damage", [&] { VfxManager::_Instance->CharacterDamage(GetEntity()); });
     OnDamageAction.Invoke();
     OnDamageEvent.Invoke();
   }
@@ -49,8 +61,8 @@ void BaseCharacter::Die() {
   // Listeners of the death signals still see the character alive and its entity active.
   OnDieAction.Invoke();
   OnDieEvent.Invoke();
-  SoundManager::_Instance->CharacterDie(GetEntity(), _DieSound);
-  VfxManager::_Instance->CharacterDie(GetEntity());
+  Feedback("Die", [&] { SoundManager::_Instance->CharacterDie(GetEntity(), _DieSound); });
+  Feedback("Die", [&] { VfxManager::_Instance->CharacterDie(GetEntity()); });
   if (DisableOnDie) GetEntity().SetActive(false);
   _isAlive = false;
 }
@@ -62,7 +74,7 @@ void BaseCharacter::Heal(float _value) {
   // The lower bound first, as a clamp does when the maximum itself is below 0.
   Health.SetValue(sum < 0 ? 0 : (sum > maxHealth ? maxHealth : sum));
   // The requested amount, not the amount applied.
-  HealTextDisplay::_Role->CreateHealText(_value, GetEntity());
+  Feedback("Heal", [&] { HealTextDisplay::_Role->CreateHealText(_value, GetEntity()); });
 }
 
 void BaseCharacter::HitFlash() {

@@ -53,6 +53,11 @@ class BaseCharacter : public Component, public ICharacterSignals {
  private:
   void Die();
   void HitFlash();
+  // Sounds, effects and the heal number only show what happened: without their manager (or with
+  // a fault in it) the fault is logged and the rest of the hit, death or heal happens all the
+  // same, so a scene missing one still plays by its rules.
+  template <class F>
+  void Feedback(const char* moment, F&& show);
 };
 
 }  // namespace Velmora

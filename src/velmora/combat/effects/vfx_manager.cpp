@@ -11,6 +11,8 @@ namespace Velmora {
 WorldInstance<VfxManager> VfxManager::_Instance;
 
 void VfxManager::Describe(TypeBuilder<VfxManager>& t) {
+  t.Needs("PoolManager", "to take its effects from");
+  t.KeptAcrossScenes();
   t.Field("CharacterDamageVfx", &VfxManager::CharacterDamageVfx)
       .Field("CharacterDieVfx", &VfxManager::CharacterDieVfx)
       .Field("CharacterSpawnVfx", &VfxManager::CharacterSpawnVfx);

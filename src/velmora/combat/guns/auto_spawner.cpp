@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void AutoSpawner::Describe(TypeBuilder<AutoSpawner>& t) {
+  t.Needs("PoolManager", "to take what it spawns from");
   t.Field("ShootOutsideTheCamera", &AutoSpawner::ShootOutsideTheCamera)
       .RunTime("IsVisible", &AutoSpawner::IsVisible)
       .Field("Auto", &AutoSpawner::Auto)

@@ -9,6 +9,7 @@
 namespace Velmora {
 
 void FirePointGun::Describe(TypeBuilder<FirePointGun>& t) {
+  t.Needs("PoolManager", "to take its projectiles from");
   t.Field("ShootOutsideTheCamera", &FirePointGun::ShootOutsideTheCamera)
       .RunTime("IsVisible", &FirePointGun::IsVisible)
       .Field("Auto", &FirePointGun::Auto)

@@ -11,6 +11,7 @@
 namespace Velmora {
 
 void GunTopdown2D::Describe(TypeBuilder<GunTopdown2D>& t) {
+  t.Needs("PoolManager", "to take its projectiles from");
   t.Field("ShootOutsideTheCamera", &GunTopdown2D::ShootOutsideTheCamera)
       .RunTime("IsVisible", &GunTopdown2D::IsVisible)
       .Field("Auto", &GunTopdown2D::Auto)

@@ -13,6 +13,7 @@
 namespace Velmora {
 
 void RPGPlayerGun::Describe(TypeBuilder<RPGPlayerGun>& t) {
+  t.Needs("PoolManager", "to take its projectiles from");
   t.Field("Auto", &RPGPlayerGun::Auto)
       .Field("_BulletTemplate", &RPGPlayerGun::_BulletTemplate)
       .Field("_firePoint", &RPGPlayerGun::_firePoint)

@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void HealBox2D::Describe(TypeBuilder<HealBox2D>& t) {
+  t.Needs("EnemyManagerUi", "to show the amount it heals");
   t.Field("_healValue", &HealBox2D::_healValue);
 }
 

@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void HealBox3D::Describe(TypeBuilder<HealBox3D>& t) {
+  t.Needs("EnemyManagerUi", "to show the amount it heals");
   t.Field("_healValue", &HealBox3D::_healValue);
 }
 

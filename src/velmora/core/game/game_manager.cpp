@@ -11,6 +11,7 @@ namespace Velmora {
 WorldInstance<GameManager> GameManager::_Instance;
 
 void GameManager::Describe(TypeBuilder<GameManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("_Data", &GameManager::_Data)
       .Field("_Player", &GameManager::_Player)
       .Field("_Boss", &GameManager::_Boss)

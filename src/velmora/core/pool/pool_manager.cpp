@@ -13,6 +13,7 @@ WorldInstance<PoolManager> PoolManager::_Instance;
 void poolType::Describe(TypeBuilder<poolType>& t) { t.Field("_list", &poolType::_list); }
 
 void PoolManager::Describe(TypeBuilder<PoolManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("_Poollist", &PoolManager::_Poollist);
   t.Operation("ClearPool", &PoolManager::ClearPool);
 }

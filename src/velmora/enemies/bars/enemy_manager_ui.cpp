@@ -30,6 +30,9 @@ long long Truncated(float value) {
 WorldInstance<EnemyManagerUi> EnemyManagerUi::_Instance;
 
 void EnemyManagerUi::Describe(TypeBuilder<EnemyManagerUi>& t) {
+  t.Needs("PoolManager", "to take its bars and numbers from")
+      .Needs("GameManager", "to place them through the main camera it publishes")
+      .NeedsEntityNamed("DynamicUiParent", "to hold its bars and numbers");
   t.Field("_EnemyHealthBarTemplate", &EnemyManagerUi::_EnemyHealthBarTemplate)
       .Field("_DamageTextTemplate", &EnemyManagerUi::_DamageTextTemplate)
       .Field("_HealTextTemplate", &EnemyManagerUi::_HealTextTemplate);

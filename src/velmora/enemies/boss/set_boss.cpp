@@ -1,13 +1,14 @@
 #include "velmora/enemies/boss/set_boss.h"
 
-#include "velmora/host/reflection/type_registry.h"
 #include "velmora/core/game/game_manager.h"
+#include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(SetBoss);
 
 void SetBoss::Describe(TypeBuilder<SetBoss>& t) {
+  t.Needs("GameManager", "to publish the boss");
   t.Field("_Boss", &SetBoss::_Boss).RunTime("_set", &SetBoss::_set);
 }
 

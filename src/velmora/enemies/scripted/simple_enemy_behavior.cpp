@@ -1,11 +1,11 @@
 #include "velmora/enemies/scripted/simple_enemy_behavior.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -21,6 +21,7 @@ void SimpleEnemyBehavior::SimpleEnemyBehaviorClass::Describe(
 }
 
 void SimpleEnemyBehavior::Describe(TypeBuilder<SimpleEnemyBehavior>& t) {
+  t.Needs("GameManager", "to find the hero");
   t.Field("_Behaviors", &SimpleEnemyBehavior::_Behaviors)
       .Field("_CurrentBehaviorIndex", &SimpleEnemyBehavior::_CurrentBehaviorIndex)
       .Field("_rb", &SimpleEnemyBehavior::_rb)

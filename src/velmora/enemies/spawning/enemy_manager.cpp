@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/enemies/spawning/enemy_spawner_agent3d.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
@@ -17,6 +17,8 @@ VELMORA_REGISTER(EnemyManager);
 WorldInstance<EnemyManager> EnemyManager::_Instance;
 
 void EnemyManager::Describe(TypeBuilder<EnemyManager>& t) {
+  t.Needs("PoolManager", "to take its enemies from");
+  t.KeptAcrossScenes();
   t.RunTime("_AgentList", &EnemyManager::_AgentList)
       .Field("_EnemyTemplates", &EnemyManager::_EnemyTemplates);
   t.Operation("SpawnEnemysNearToPlayer", &EnemyManager::SpawnEnemysNearToPlayer);

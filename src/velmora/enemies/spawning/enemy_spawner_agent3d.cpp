@@ -2,15 +2,16 @@
 
 #include <vector>
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/enemies/spawning/enemy_manager.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(EnemySpawnerAgent3D);
 
 void EnemySpawnerAgent3D::Describe(TypeBuilder<EnemySpawnerAgent3D>& t) {
+  t.Needs("EnemyManager", "to spawn the enemies near the hero");
   t.RunTime("_init", &EnemySpawnerAgent3D::_init)
       .RunTime("_VisibleToCamera", &EnemySpawnerAgent3D::_VisibleToCamera);
 }

@@ -1,5 +1,6 @@
 #include "velmora/enemies/spawning/spawn_enemy_near_player3d.h"
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
@@ -7,13 +8,13 @@
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(SpawnEnemyNearPlayer3D);
 
 void SpawnEnemyNearPlayer3D::Describe(TypeBuilder<SpawnEnemyNearPlayer3D>& t) {
+  t.Needs("PoolManager", "to take its enemies from");
   using S = SpawnEnemyNearPlayer3D;
   t.Field("_MaxRefreshDistance", &S::_MaxRefreshDistance)
       .Field("_MinRefreshDistance", &S::_MinRefreshDistance)

@@ -14,6 +14,7 @@ VELMORA_REGISTER(TopDownRPGSimpleFollowEnemy);
 using FollowEnemy = TopDownRPGSimpleFollowEnemy;
 
 void FollowEnemy::Describe(TypeBuilder<FollowEnemy>& t) {
+  t.Needs("GameManager", "to find the hero");
   t.Field("ActiveFollow", &FollowEnemy::ActiveFollow)
       .Field("ActiveAttack", &FollowEnemy::ActiveAttack)
       .Field("ActiveHit", &FollowEnemy::ActiveHit)

@@ -1,15 +1,16 @@
 #include "velmora/enemies/topdown2d/topdown_simple_enemy_2d.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 void TopdownSimpleEnemy2D::Describe(TypeBuilder<TopdownSimpleEnemy2D>& t) {
+  t.Needs("GameManager", "to find the hero");
   using E = TopdownSimpleEnemy2D;
   t.RunTime("_renderr", &E::_renderr)
       .Field("_Idle", &E::_Idle)

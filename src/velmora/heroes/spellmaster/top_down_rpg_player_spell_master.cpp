@@ -20,6 +20,10 @@ namespace Velmora {
 VELMORA_REGISTER(TopDownRPGPlayerSpellMaster);
 
 void TopDownRPGPlayerSpellMaster::Describe(TypeBuilder<TopDownRPGPlayerSpellMaster>& t) {
+  t.Needs("GameManager", "to register as the hero")
+      .Needs("EasyInputManager", "to read the stick and the slot buttons")
+      .Needs("SoundManager", "to play the sounds of the skills it casts")
+      .Needs("EasySkillManager", "to cast the skills of its slots");
   t.Field("_MoveSpeed", &TopDownRPGPlayerSpellMaster::_MoveSpeed)
       .Field("_anim", &TopDownRPGPlayerSpellMaster::_anim)
       .RunTime("_HorizotalInput", &TopDownRPGPlayerSpellMaster::_HorizotalInput)

@@ -1,15 +1,16 @@
 #include "velmora/heroes/topdown/top_down_rpg_player.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(TopDownRPGPlayer);
 
 void TopDownRPGPlayer::Describe(TypeBuilder<TopDownRPGPlayer>& t) {
+  t.Needs("GameManager", "to register as the hero");
   t.Field("_HorizotalInput", &TopDownRPGPlayer::_HorizotalInput)
       .Field("_VerticalInput", &TopDownRPGPlayer::_VerticalInput)
       .Field("_MoveSpeed", &TopDownRPGPlayer::_MoveSpeed)

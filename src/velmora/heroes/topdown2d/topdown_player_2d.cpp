@@ -18,6 +18,8 @@
 namespace Velmora {
 
 void TopdownPlayer2D::Describe(TypeBuilder<TopdownPlayer2D>& t) {
+  t.Needs("EasyInputManager", "to read the stick and the fire button")
+      .Needs("PoolManager", "to take its bullets from");
   using P = TopdownPlayer2D;
   t.RunTime("_rb", &P::_rb)
       .RunTime("_renderr", &P::_renderr)

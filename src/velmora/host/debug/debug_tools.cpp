@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "velmora/host/app/quit_question.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/debug/world_views.h"
 #include "velmora/host/input/input.h"
@@ -66,6 +67,7 @@ void DebugTools::BeginFrame() {
   if (input->GetKeyDown(kStatsKey)) {
     showStats = !showStats;
     stats_ = FrameStats();
+    statsLines_[0].clear();
   }
   if (input->GetKeyDown(kPhysicsKey)) showPhysics = !showPhysics;
   if (input->GetKeyDown(kNavigationKey)) {
@@ -103,26 +105,31 @@ void DebugTools::SetMessages(std::vector<std::string> lines, bool problems, doub
 }
 
 void DebugTools::DrawStats(OverlayPainter& paint, float& top) {
-  const FrameSplit& f = stats_.Average();
-  char rate[64];
-  std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame", stats_.FramesPerSecond(),
-                Milliseconds(f.frame).c_str());
-  const Log& log = GetWorld().GetLog();
-  const std::string lines[] = {
-      rate,
-      "gameplay   " + Milliseconds(f.gameplay),
-      "physics    " + Milliseconds(f.physics),
-      "navigation " + Milliseconds(f.navigation),
-      "drawing    " + Milliseconds(f.drawing),
-      "entities " + std::to_string(stats_.Entities()) + ", components " +
-          std::to_string(stats_.Components()),
-      "faults " + std::to_string(log.FaultCount()) + Log::RepeatedText(log.RepeatCount()),
-  };
-  constexpr int kLines = static_cast<int>(std::size(lines));
+  // Four times a second: figures that change every frame cannot be read, and a frame whose only
+  // change is this panel would be drawn and shown again for nothing.
+  const double now = GetWorld().GetTime().UnscaledTimeSinceStart();
+  if (statsLines_[0].empty() || now - statsShownAt_ >= kStatsRefreshSeconds) {
+    statsShownAt_ = now;
+    const FrameSplit& f = stats_.Average();
+    char rate[64];
+    std::snprintf(rate, sizeof(rate), "%5.1f frames/s  %s of work a frame",
+                  stats_.FramesPerSecond(), Milliseconds(f.frame).c_str());
+    const Log& log = GetWorld().GetLog();
+    statsLines_[0] = rate;
+    statsLines_[1] = "gameplay   " + Milliseconds(f.gameplay);
+    statsLines_[2] = "physics    " + Milliseconds(f.physics);
+    statsLines_[3] = "navigation " + Milliseconds(f.navigation);
+    statsLines_[4] = "drawing    " + Milliseconds(f.drawing);
+    statsLines_[5] = "entities " + std::to_string(stats_.Entities()) + ", components " +
+                     std::to_string(stats_.Components());
+    statsLines_[6] =
+        "faults " + std::to_string(log.FaultCount()) + Log::RepeatedText(log.RepeatCount());
+  }
+  const int kLines = static_cast<int>(std::size(statsLines_));
   const float line = static_cast<float>(paint.LineHeight());
   paint.Panel(6, top, 330, line * kLines + 8, kToolsPanel);
   for (int i = 0; i < kLines; ++i) {
-    paint.Text(12, top + 4 + line * static_cast<float>(i), lines[i]);
+    paint.Text(12, top + 4 + line * static_cast<float>(i), statsLines_[i]);
   }
   top += line * kLines + 14;
   DrawRecentFaults(paint, top);
@@ -158,14 +165,25 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
   float top = 6;
   if (showStats) DrawStats(paint, top);
   paint.SetTop(top - 6);
-  if (showInspector) inspector_.Draw(world, paint);
   const float line = static_cast<float>(paint.LineHeight());
   if (messagesUntil_ > 0 && world.GetTime().UnscaledTimeSinceStart() > messagesUntil_) {
     messages_.clear();
     messagesUntil_ = 0;
   }
-  if (!messages_.empty()) {
-    const size_t shown = std::min<size_t>(messages_.size(), 12);
+  // The quit question says why the world stands still.
+  const auto* question = world.FindService<QuitQuestion>();
+  const std::string status = world.Paused() && !editing_ && !(question && question->Showing())
+                                 ? "PAUSED (F8 go on, F9 one frame)"
+                                 : "";
+  const bool bar = showHelp || !status.empty();
+  const size_t shownMessages = std::min<size_t>(messages_.size(), 12);
+  // The inspector keeps clear of what is drawn at the bottom, so its messages stay readable.
+  paint.SetBottom(shownMessages > 0 ? line * static_cast<float>(shownMessages + 2) + 14
+                  : bar             ? line + 6
+                                    : 0);
+  if (showInspector) inspector_.Draw(world, paint);
+  if (shownMessages > 0) {
+    const size_t shown = shownMessages;
     const float panelTop = static_cast<float>(height) - line * static_cast<float>(shown + 2) - 8;
     paint.Panel(6, panelTop, static_cast<float>(width) - 12, line * static_cast<float>(shown) + 8,
                 kToolsPanel);
@@ -174,8 +192,7 @@ void DebugTools::Draw(DrawList& list, int width, int height) {
                  messagesAreProblems_ ? kToolsProblem : kToolsGood);
     }
   }
-  std::string status = world.Paused() && !editing_ ? "PAUSED (F8 go on, F9 one frame)" : "";
-  if (showHelp || !status.empty()) {
+  if (bar) {
     const std::string help = showHelp ? (editing_ ? kEditHelpLine : kHelpLine) : "";
     const std::string text = status.empty() ? help : help.empty() ? status : status + "   " + help;
     paint.Panel(0, static_cast<float>(height) - line - 6, static_cast<float>(width), line + 6,

@@ -86,6 +86,9 @@ class DebugTools : public WorldService {
   double messagesUntil_ = 0;  // unscaled time; 0: until replaced
   Inspector inspector_;
   FrameStats stats_;
+  static constexpr double kStatsRefreshSeconds = 0.25;
+  std::string statsLines_[7];  // the frame-time view as last shown
+  double statsShownAt_ = 0;
   TextCache text_;
 };
 

@@ -18,6 +18,25 @@
 namespace Velmora {
 namespace {
 
+// `text` broken between words into lines of at most `columns` characters (a longer word alone).
+std::vector<std::string> WrappedLines(const std::string& text, size_t columns) {
+  std::vector<std::string> lines;
+  std::string current;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t space = text.find(' ', at);
+    const std::string word =
+        text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    if (!current.empty() && current.size() + 1 + word.size() > columns) {
+      lines.push_back(current);
+      current.clear();
+    }
+    current += (current.empty() ? "" : " ") + word;
+  }
+  if (!current.empty()) lines.push_back(current);
+  return lines;
+}
 const Color kInspectorPanel{0, 0, 0, 0.72f};
 const Color kInspectorChosen{0.25f, 0.45f, 0.9f, 0.85f};
 const Color kInspectorHeading{1, 0.85f, 0.4f, 1};
@@ -683,8 +702,10 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   const float treeX = gap;
   const float fieldsX = docked_ ? width - gap - fieldsWidth : treeX + treeWidth + gap;
   const float top = gap + paint.Top();
-  // Room for the rows down to the help line at the bottom.
-  const int rowsRoom = std::max(8, static_cast<int>((height_ - top - line * 4 - 16) / line));
+  // Rows that fit between the views above and below, so the last row and the footer's message
+  // are never cut off or drawn under the help line.
+  const int rowsRoom =
+      std::max(4, static_cast<int>((height_ - paint.Bottom() - top - 8) / line) - 1);
   treeAt_.clear();
   fieldsAt_.clear();
 
@@ -736,12 +757,26 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
   const auto fields = Fields(world);
   ChosenRow(world);
   const int at = std::max(0, ChosenIndex(fields));
-  const int fieldRows = std::min(rowsRoom, 44);
+  // The footer: what typing does, or the last edit's problem in as many lines as it takes.
+  std::vector<std::string> footer;
+  Color footerColor = Color::White();
+  if (editing_ && typing_ == Typing::Entity) {
+    footer.push_back("find an entity: " + editText_ + "_");
+  } else if (editing_ && typing_ == Typing::Field) {
+    footer.push_back("find a field: " + editText_ + "_");
+  } else if (editing_) {
+    footer.push_back("typing: Return sets, Escape leaves");
+    footerColor = kInspectorDim;
+  } else if (!problem_.empty()) {
+    footer = WrappedLines(problem_, static_cast<size_t>((fieldsWidth - 12) / 8));
+    footerColor = kInspectorProblem;
+  }
+  const int fieldRows = std::max(1, std::min(44, rowsRoom - static_cast<int>(footer.size())));
   const int firstField =
       std::clamp(at - fieldRows / 2, 0, std::max(0, static_cast<int>(fields.size()) - fieldRows));
   const int shownFields = std::min(fieldRows, static_cast<int>(fields.size()) - firstField);
-  const bool footer = editing_ || !problem_.empty();
-  fieldsBottom_ = top + line * static_cast<float>(shownFields + 1 + (footer ? 1 : 0)) + 8;
+  fieldsBottom_ =
+      top + line * static_cast<float>(shownFields + 1 + static_cast<int>(footer.size())) + 8;
   paint.Panel(fieldsX, top, fieldsWidth, fieldsBottom_ - top, kInspectorPanel);
   paint.Text(fieldsX + 6, top + 3, selected->Path() + "  (Home/End, Return, Tab)",
              kInspectorHeading);
@@ -778,17 +813,9 @@ void Inspector::Draw(World& world, OverlayPainter& paint) {
                fold + row.label + (row.designer ? "" : "*"), color);
     paint.Text(valueX, y, value, color);
   }
-  if (footer) {
-    const float y = top + 3 + line * static_cast<float>(shownFields + 1);
-    if (editing_ && typing_ == Typing::Entity) {
-      paint.Text(fieldsX + 6, y, "find an entity: " + editText_ + "_", Color::White());
-    } else if (editing_ && typing_ == Typing::Field) {
-      paint.Text(fieldsX + 6, y, "find a field: " + editText_ + "_", Color::White());
-    } else if (editing_) {
-      paint.Text(fieldsX + 6, y, "typing: Return sets, Escape leaves", kInspectorDim);
-    } else {
-      paint.Text(fieldsX + 6, y, problem_, kInspectorProblem);
-    }
+  for (size_t i = 0; i < footer.size(); ++i) {
+    const float y = top + 3 + line * static_cast<float>(shownFields + 1 + static_cast<int>(i));
+    paint.Text(fieldsX + 6, y, footer[i], footerColor);
   }
 }
 

@@ -41,6 +41,9 @@ class OverlayPainter {
   // Where the next panel down the left side starts, from the top (panels above move it down).
   float Top() const { return top_; }
   void SetTop(float top) { top_ = top; }
+  // How much of the screen's bottom other views hold (the help line, reload messages).
+  float Bottom() const { return bottom_; }
+  void SetBottom(float bottom) { bottom_ = bottom; }
 
   // One line whose top-left corner is at (x, top), with y counted down from the top of the screen.
   // Returns its width.
@@ -60,6 +63,7 @@ class OverlayPainter {
   int width_, height_;
   const Camera* camera_;
   float top_ = 0;
+  float bottom_ = 0;
 };
 
 }  // namespace Velmora

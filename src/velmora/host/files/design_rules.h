@@ -52,6 +52,13 @@ class DesignReport {
   // Every component below the roots, template copies included, depth first in file order.
   void ForEachComponent(const std::function<void(const Component&)>& visit) const;
 
+  // Whether the game's first scene, which every play of the game starts with, holds a component
+  // of `type` (or of a type derived from it): managers that survive scene loads may come from
+  // there. False for that scene itself and when no game is known.
+  bool FirstSceneHas(const TypeInfo& type) const { return firstSceneHas_ && firstSceneHas_(type); }
+  bool KnowsFirstScene() const { return static_cast<bool>(firstSceneHas_); }
+  void SetFirstScene(std::function<bool(const TypeInfo&)> has) { firstSceneHas_ = std::move(has); }
+
   const std::vector<DesignFinding>& Findings() const { return findings_; }
 
  private:
@@ -61,6 +68,7 @@ class DesignReport {
   std::function<std::string(const Component&)> placeOf_;
   std::vector<Entity*> roots_;
   bool isScene_;
+  std::function<bool(const TypeInfo&)> firstSceneHas_;
   std::vector<DesignFinding> findings_;
 };
 

@@ -52,10 +52,16 @@ std::vector<DesignerFile> DesignerFilesOf(const std::string& root) {
   return out;
 }
 
+const TypeInfo* SameComponentAs(const TypeInfo& type) {
+  if (!type.base || type.name != "::" + type.base->name) return nullptr;
+  return type.fields.empty() && type.operations.empty() ? type.base : nullptr;
+}
+
 std::vector<const TypeInfo*> FileComponentTypes() {
   std::vector<const TypeInfo*> types;
   for (const TypeInfo* type : TypeRegistry::All()) {
-    if (type->createObject && type->category == TypeCategory::Component) types.push_back(type);
+    if (type->createObject && type->category == TypeCategory::Component && !SameComponentAs(*type))
+      types.push_back(type);
   }
   std::sort(types.begin(), types.end(),
             [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });

@@ -26,7 +26,11 @@ struct DesignerFile {
 // Each of JsonFilesOf, read to know its kind; a file that cannot be read or parsed is Other.
 std::vector<DesignerFile> DesignerFilesOf(const std::string& root);
 
-// The registered component types a file can make, by name.
+// The registered component types a file can make, by name, each once: a type registered a
+// second time outside the namespace ("::FPSCounter") with nothing of its own is left out, being
+// the same component to a designer (SameComponentAs says which).
 std::vector<const TypeInfo*> FileComponentTypes();
+// The base such a second spelling stands for, or null.
+const TypeInfo* SameComponentAs(const TypeInfo& type);
 
 }  // namespace Velmora

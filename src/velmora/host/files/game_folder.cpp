@@ -5,6 +5,7 @@
 #include "velmora/host/core/fault.h"
 #include "velmora/host/files/folder_path.h"
 #include "velmora/host/files/json_document.h"
+#include "velmora/host/screen/screen.h"
 #include "velmora/host/storage/storage.h"
 
 namespace Velmora {
@@ -18,9 +19,37 @@ std::string Text(const rapidjson::Value& v) {
   return std::string(v.GetString(), v.GetStringLength());
 }
 
-// Reads game.json of `root` into the folder's name, first scene and scene list.
+// "orientations": a list of "landscape" and "portrait", at least one.
+template <class Bad>
+Orientations ReadOrientations(const rapidjson::Value& value, const std::string& at, Bad bad) {
+  if (!value.IsArray() || value.Empty()) {
+    bad(at, std::string("expected a list of \"landscape\" and \"portrait\", found ") +
+                (value.IsArray() ? "an empty list" : JsonKindName(value)));
+  }
+  int mask = 0;
+  for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+    const std::string place = at + "[" + std::to_string(i) + "]";
+    const std::string word = value[i].IsString() ? Text(value[i]) : "";
+    if (word == "landscape") {
+      mask |= static_cast<int>(Orientations::Landscape);
+    } else if (word == "portrait") {
+      mask |= static_cast<int>(Orientations::Portrait);
+    } else {
+      bad(place, (value[i].IsString()
+                      ? "\"" + word + "\" is not an orientation"
+                      : std::string("expected a string, found ") + JsonKindName(value[i])) +
+                     " (expected \"landscape\" or \"portrait\")");
+    }
+  }
+  return static_cast<Orientations>(mask);
+}
+
+// Reads game.json of `root` into the folder's name, first scene, scene list and the orientations
+// its scenes support.
 void ReadGameFile(const std::string& root, std::string& name, std::string& first,
-                  std::vector<std::pair<std::string, std::string>>& scenes) {
+                  std::vector<std::pair<std::string, std::string>>& scenes,
+                  Orientations& orientations,
+                  std::vector<std::pair<std::string, Orientations>>& sceneOrientations) {
   const std::string source = kGameFile;
   const auto bad = [&](const std::string& place, const std::string& message) {
     throw Fault(source + ": " + (place.empty() ? "" : place + ": ") + message);
@@ -67,11 +96,29 @@ void ReadGameFile(const std::string& root, std::string& name, std::string& first
         }
         scenes.emplace_back(sceneName, file);
       }
+    } else if (key == "orientations") {
+      orientations = ReadOrientations(value, key, bad);
+    } else if (key == "sceneOrientations") {
+      if (!value.IsObject()) {
+        bad(key, std::string("expected an object of scene names and orientations, found ") +
+                     JsonKindName(value));
+      }
+      for (auto& scene : value.GetObject()) {
+        const std::string at = key + "." + Text(scene.name);
+        sceneOrientations.emplace_back(Text(scene.name), ReadOrientations(scene.value, at, bad));
+      }
     } else {
-      bad("", "\"" + key + "\": unknown key (expected \"name\", \"firstScene\" and \"scenes\")");
+      bad("", "\"" + key +
+                  "\": unknown key (expected \"name\", \"firstScene\", \"scenes\", "
+                  "\"orientations\" and \"sceneOrientations\")");
     }
   }
   if (!sawScenes) bad("", "no \"scenes\"");
+  for (const auto& [scene, _] : sceneOrientations) {
+    bool known = false;
+    for (const auto& [listed, file] : scenes) known = known || listed == scene;
+    if (!known) bad("sceneOrientations." + scene, "not one of the scenes");
+  }
   if (scenes.empty()) bad("scenes", "lists no scene (give at least one name and scene file)");
   if (first.empty()) bad("", "no \"firstScene\"");
 }
@@ -107,7 +154,8 @@ GameFolder GameFolder::Open(const std::string& path) {
   const bool hasGameFile = Storage::Exists(game.root_ + "/" + kGameFile);
   if (hasGameFile) {
     try {
-      ReadGameFile(game.root_, game.name_, game.firstScene_, game.scenes_);
+      ReadGameFile(game.root_, game.name_, game.firstScene_, game.scenes_, game.orientations_,
+                   game.sceneOrientations_);
     } catch (const Fault& fault) {
       throw Fault(game.root_ + "/" + fault.what());
     }
@@ -139,12 +187,25 @@ GameFolder GameFolder::Open(const std::string& path) {
   return game;
 }
 
+Orientations GameFolder::OrientationsOf(const std::string& scene) const {
+  for (const auto& [name, shape] : sceneOrientations_) {
+    if (name == scene) return shape;
+  }
+  return orientations_;
+}
+
 std::shared_ptr<SceneFiles> GameFolder::Register(World& world) const {
   auto files = std::make_shared<SceneFiles>(world, root_);
   for (auto& [name, file] : scenes_) {
     SceneSource source = files->SourceFor(file);
-    // The source keeps the loader alive as long as the world may load the scene.
-    world.RegisterScene(name, [files, source](World& w, Scene& scene) { source(w, scene); });
+    // The source keeps the loader alive as long as the world may load the scene. The screen takes
+    // the scene's shape before anything of it is built, so its first hooks see its screen.
+    const Orientations shape = OrientationsOf(name);
+    world.RegisterScene(name, [files, source, shape](World& w, Scene& scene) {
+      w.GetService<Screen>().SetOrientations(shape);
+      source(w, scene);
+    });
+    if (name == firstScene_) files->SetFirstScene(file);
   }
   return files;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A game folder: game.json names the first scene and every scene file, by scene name:
-//   {"name": "Sample", "firstScene": "Main", "scenes": {"Main": "scenes/main.json"}}
+// A game folder: game.json names the first scene and every scene file, by scene name, and may
+// say which shapes of screen its scenes play in:
+//   {"name": "Sample", "firstScene": "Main", "scenes": {"Main": "scenes/main.json"},
+//    "orientations": ["landscape"], "sceneOrientations": {"Main": ["landscape", "portrait"]}}
 // A lone scene file can be played too: its game folder is the nearest folder above it that holds a
 // game.json (else its own folder), and its scene is named after the file ("arena" for arena.json)
 // unless that game.json lists it under another name.
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "velmora/host/files/scene_files.h"
+#include "velmora/host/screen/screen.h"
 
 namespace Velmora {
 
@@ -22,6 +25,9 @@ class GameFolder {
   const std::string& Root() const { return root_; }
   const std::string& Name() const { return name_; }
   const std::string& FirstScene() const { return firstScene_; }
+  // The shapes a scene plays in: game.json's "sceneOrientations" for it, else its
+  // "orientations", else both. Loading the scene sets the screen's (letterboxing the other shape).
+  Orientations OrientationsOf(const std::string& scene) const;
   // Scene names and their files (relative to the root), in the order game.json lists them.
   const std::vector<std::pair<std::string, std::string>>& Scenes() const { return scenes_; }
   // The file of a scene, or "" for a name the folder does not list.
@@ -36,6 +42,8 @@ class GameFolder {
   std::string name_;
   std::string firstScene_;
   std::vector<std::pair<std::string, std::string>> scenes_;
+  Orientations orientations_ = Orientations::Both;
+  std::vector<std::pair<std::string, Orientations>> sceneOrientations_;
 };
 
 }  // namespace Velmora

@@ -29,6 +29,27 @@ std::string Indexed(const std::string& place, const char* list, size_t index) {
 
 uint64_t PlaceKey(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
 
+// Checking a game reads each template file on its own, so a template's mistakes count there: a
+// scene's copy of a broken template adds no error of its own (it only cannot be built).
+class ReportedWithItsTemplate : public Fault {
+ public:
+  explicit ReportedWithItsTemplate(const std::string& file)
+      : Fault(file + ": the template has errors") {}
+};
+
+// Whether `file` is a template file of the folder that a check reads as one ("entity" at the top).
+bool CheckedAsTemplate(const std::string& folder, const std::string& file) {
+  try {
+    const std::string full = PathInFolder(folder, file);
+    RequireGameFile(full, file);
+    rapidjson::Document document;
+    ParseDesignerJson(document, Storage::ReadText(full), file);
+    return document.IsObject() && document.HasMember("entity");
+  } catch (const Fault&) {
+    return false;
+  }
+}
+
 const TypeInfo* ComponentTypeNamed(const std::string& name) {
   const TypeInfo* type = TypeRegistry::Find(name);
   return type && type->category == TypeCategory::Component ? type : nullptr;
@@ -46,6 +67,8 @@ class FileBuild : public ReferenceResolver {
   // Checking: an error in one entity, component, key or field is noted here and the build goes on
   // with the next, so one pass finds every mistake of a file. Loading stops at the first.
   void CollectErrorsIn(std::vector<std::string>& errors) { collected_ = &errors; }
+  // Checking left out a copy of a broken template: the file is not all there.
+  bool Incomplete() const { return incomplete_; }
 
   void BuildScene(const JsonValue& document, Scene& scene) {
     if (!document.IsObject())
@@ -116,6 +139,9 @@ class FileBuild : public ReferenceResolver {
     }
     DesignReport report(
         source_, [this](const Component& c) { return PlaceOf(c); }, std::move(roots), isScene);
+    if (isScene && source_ != files_.firstScene_) {
+      report.SetFirstScene([this](const TypeInfo& type) { return files_.FirstSceneHolds(type); });
+    }
     DesignRules::Run(report, written);
     return report.Findings();
   }
@@ -204,6 +230,8 @@ class FileBuild : public ReferenceResolver {
     }
     try {
       build();
+    } catch (const ReportedWithItsTemplate&) {
+      incomplete_ = true;
     } catch (const Fault& fault) {
       collected_->push_back(fault.what());
     }
@@ -236,7 +264,11 @@ class FileBuild : public ReferenceResolver {
     Entity* original = nullptr;
     try {
       original = &files_.TemplateFor(file, true);
+    } catch (const ReportedWithItsTemplate&) {
+      throw;
     } catch (const Fault& fault) {
+      if (collected_ && CheckedAsTemplate(files_.Folder(), file))
+        throw ReportedWithItsTemplate(file);
       Bad(place + ".template", fault.what());
     }
     if (parent) return world_.Instantiate(*original, parent);
@@ -568,6 +600,7 @@ class FileBuild : public ReferenceResolver {
   std::vector<Handle<Entity>> roots_;
   std::vector<FieldWork> work_;
   std::vector<std::string>* collected_ = nullptr;
+  bool incomplete_ = false;
   // For the design rules: where each entity and component entry stands in the file.
   std::unordered_map<uint64_t, std::string> entityPlaces_, componentPlaces_;
   std::vector<Handle<Component>> written_;
@@ -652,8 +685,10 @@ std::vector<std::string> SceneFiles::CheckScene(Scene& scene, const std::string&
       errors.push_back(fault.what());  // the file's shape is wrong: nothing after it can be read
     }
     // The rules look at values that read well, so only a file without errors has them run.
-    if (errors.empty()) SortFindings(build.RunDesignRules(true), errors, warnings);
-    if (!errors.empty()) build.DestroyAll();
+    if (errors.empty() && !build.Incomplete()) {
+      SortFindings(build.RunDesignRules(true), errors, warnings);
+    }
+    if (!errors.empty() || build.Incomplete()) build.DestroyAll();
   } catch (const Fault& fault) {
     errors.push_back(fault.what());
   }
@@ -671,6 +706,8 @@ std::vector<std::string> SceneFiles::CheckTemplate(const std::string& path,
   try {
     TemplateFor(path, true, &errors);
     SortFindings(templates_[path].findings, errors, warnings);
+  } catch (const ReportedWithItsTemplate&) {
+    // Its root is a copy of a broken template, whose own check lists the mistakes.
   } catch (const Fault& fault) {
     if (errors.empty() || errors.back() != fault.what()) errors.push_back(fault.what());
   }
@@ -690,6 +727,60 @@ SceneSource SceneFiles::SourceFor(const std::string& path) {
 }
 
 Entity& SceneFiles::Template(const std::string& path) { return TemplateFor(path, true); }
+
+void SceneFiles::SetFirstScene(std::string path) {
+  firstScene_ = std::move(path);
+  firstSceneTypes_.reset();
+}
+
+namespace {
+
+// The component types an entity of a designer file names, its children's and its templates' too.
+// A file that cannot be read adds nothing (its own errors are reported where it is loaded).
+void CollectComponentTypes(const std::string& folder, const JsonValue& entity, int depth,
+                           std::vector<const TypeInfo*>& types) {
+  if (!entity.IsObject() || depth > SceneFiles::kMaxDepth) return;
+  if (auto it = entity.FindMember("template"); it != entity.MemberEnd() && it->value.IsString()) {
+    try {
+      rapidjson::Document document;
+      ReadDocument(document, folder, StringOf(it->value));
+      if (document.IsObject() && document.HasMember("entity"))
+        CollectComponentTypes(folder, document["entity"], depth + 1, types);
+    } catch (const Fault&) {
+    }
+  }
+  if (auto it = entity.FindMember("components"); it != entity.MemberEnd() && it->value.IsArray()) {
+    for (const JsonValue& component : it->value.GetArray()) {
+      if (!component.IsObject() || !component.HasMember("type") || !component["type"].IsString())
+        continue;
+      if (const TypeInfo* type = ComponentTypeNamed(StringOf(component["type"])))
+        types.push_back(type);
+    }
+  }
+  if (auto it = entity.FindMember("children"); it != entity.MemberEnd() && it->value.IsArray()) {
+    for (const JsonValue& child : it->value.GetArray())
+      CollectComponentTypes(folder, child, depth + 1, types);
+  }
+}
+
+}  // namespace
+
+bool SceneFiles::FirstSceneHolds(const TypeInfo& type) {
+  if (!firstSceneTypes_) {
+    firstSceneTypes_.emplace();
+    try {
+      rapidjson::Document document;
+      if (!firstScene_.empty()) ReadDocument(document, folder_, firstScene_);
+      if (document.IsObject() && document.HasMember("entities") && document["entities"].IsArray()) {
+        for (const JsonValue& entity : document["entities"].GetArray())
+          CollectComponentTypes(folder_, entity, 0, *firstSceneTypes_);
+      }
+    } catch (const Fault&) {
+    }
+  }
+  return std::any_of(firstSceneTypes_->begin(), firstSceneTypes_->end(),
+                     [&](const TypeInfo* held) { return held->IsA(type); });
+}
 
 void SceneFiles::ForgetTemplates() {
   for (auto& [path, entry] : templates_) {

@@ -4,6 +4,7 @@
 //   scenes/arena.json: entities[2].components[0] "Healt": unknown component type
 // and leaves nothing of that scene or template behind.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ class SceneFiles {
   // The file a template entity came from ("" for other entities).
   std::string TemplatePathOf(const Entity& entity) const;
 
+  // The scene file every play of the game starts with (game.json's first scene, or the scene file
+  // played on its own). Managers that survive scene loads may come from it, so the design rules of
+  // the other scenes ask whether it holds one.
+  void SetFirstScene(std::string path);
+  // Whether the first scene file holds a component of `type` or of a type derived from it, read
+  // from the file and its templates (once) without building them.
+  bool FirstSceneHolds(const TypeInfo& type);
+
   // The message of the last failed scene load through SourceFor ("" when the last one worked).
   const std::string& LastError() const { return lastError_; }
 
@@ -81,6 +90,8 @@ class SceneFiles {
   std::string folder_;
   std::map<std::string, TemplateEntry> templates_;
   std::string lastError_;
+  std::string firstScene_;
+  std::optional<std::vector<const TypeInfo*>> firstSceneTypes_;  // read on the first question
   std::vector<BuiltEntity>* built_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "velmora/host/files/designer_files.h"
 #include "velmora/host/files/json_value_writer.h"
@@ -17,10 +19,15 @@ class SchemaWriter {
   SchemaWriter() : w_(buffer_) {}
 
   std::string Write() {
+    // A second spelling of a component validates as its base's, and editors are not offered it
+    // beside the base.
     const std::vector<const TypeInfo*> components = FileComponentTypes();
     std::vector<const TypeInfo*> assets;
     for (const TypeInfo* type : TypeRegistry::All()) {
-      if (type->createObject && type->category == TypeCategory::Asset) assets.push_back(type);
+      if (!type->createObject) continue;
+      if (type->category == TypeCategory::Asset) assets.push_back(type);
+      if (type->category == TypeCategory::Component && SameComponentAs(*type))
+        spellings_.push_back(type);
     }
     std::sort(assets.begin(), assets.end(),
               [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
@@ -107,17 +114,40 @@ class SchemaWriter {
     w_.EndArray();
     w_.Key("properties");
     w_.StartObject();
+    const bool components = std::string_view(def) == "component";
     w_.Key("type");
     w_.StartObject();
+    if (components && !spellings_.empty()) {
+      w_.Key("anyOf");
+      w_.StartArray();
+      w_.StartObject();
+    }
     w_.Key("enum");
     w_.StartArray();
     for (const TypeInfo* type : types) Str(type->name);
     w_.EndArray();
+    if (components && !spellings_.empty()) {
+      w_.EndObject();
+      for (const TypeInfo* type : spellings_) {
+        w_.StartObject();
+        Key("const", type->name);
+        Key("description", "the same component as " + type->base->name);
+        w_.Key("doNotSuggest");  // VS Code's word: not offered while typing
+        w_.Bool(true);
+        w_.EndObject();
+      }
+      w_.EndArray();
+    }
     w_.EndObject();
     w_.EndObject();
     w_.Key("allOf");
     w_.StartArray();
-    for (const TypeInfo* type : types) {
+    std::vector<std::pair<std::string, std::string>> branches;
+    for (const TypeInfo* type : types) branches.emplace_back(type->name, type->name);
+    if (components) {
+      for (const TypeInfo* type : spellings_) branches.emplace_back(type->name, type->base->name);
+    }
+    for (const auto& [name, schema] : branches) {
       w_.StartObject();
       w_.Key("if");
       w_.StartObject();
@@ -126,12 +156,12 @@ class SchemaWriter {
       w_.Key("type");
       w_.StartObject();
       w_.Key("const");
-      Str(type->name);
+      Str(name);
       w_.EndObject();
       w_.EndObject();
       w_.EndObject();
       w_.Key("then");
-      Ref(std::string(def) + ":" + type->name);
+      Ref(std::string(def) + ":" + schema);
       w_.EndObject();
     }
     w_.EndArray();
@@ -164,9 +194,34 @@ class SchemaWriter {
     TypeIs("string");
     w_.EndObject();
     w_.EndObject();
+    w_.Key("orientations");
+    OrientationList();
+    w_.Key("sceneOrientations");
+    w_.StartObject();
+    TypeIs("object");
+    w_.Key("additionalProperties");
+    OrientationList();
+    w_.EndObject();
     w_.EndObject();
     w_.Key("additionalProperties");
     w_.Bool(false);
+    w_.EndObject();
+  }
+
+  // ["landscape"], ["portrait"] or both.
+  void OrientationList() {
+    w_.StartObject();
+    TypeIs("array");
+    w_.Key("minItems");
+    w_.Int(1);
+    w_.Key("items");
+    w_.StartObject();
+    w_.Key("enum");
+    w_.StartArray();
+    w_.String("landscape");
+    w_.String("portrait");
+    w_.EndArray();
+    w_.EndObject();
     w_.EndObject();
   }
 
@@ -346,8 +401,13 @@ class SchemaWriter {
     w_.StartObject();
     w_.Key("type");
     w_.StartObject();
-    w_.Key("const");
+    w_.Key("enum");
+    w_.StartArray();
     Str(type.name);
+    for (const TypeInfo* spelling : spellings_) {
+      if (spelling->base == &type) Str(spelling->name);
+    }
+    w_.EndArray();
     w_.EndObject();
     if (component) {
       w_.Key("enabled");
@@ -474,6 +534,7 @@ class SchemaWriter {
     bool operator()(const TypeInfo* a, const TypeInfo* b) const { return a->name < b->name; }
   };
   std::set<const TypeInfo*, ByName> pendingRecords_, writtenRecords_;
+  std::vector<const TypeInfo*> spellings_;  // see SameComponentAs
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "velmora/host/assets/data_asset.h"
 #include "velmora/host/files/json_value_writer.h"
+#include "velmora/host/format/article.h"
 #include "velmora/host/reflection/enum_names.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/component.h"
@@ -99,7 +100,13 @@ class Writer {
     const std::string folder = sources_.folder ? sources_.folder(type.name) : "";
     if (!folder.empty()) facts += "In `" + folder + "`. ";
     if (type.base && !type.base->name.empty()) facts += "Based on `" + type.base->name + "`. ";
+    if (type.keptAcrossScenes) {
+      facts +=
+          "Kept across scene loads: the first one made survives them, and one that a later "
+          "scene brings destroys its own entity. ";
+    }
     if (!facts.empty()) out_ += facts.substr(0, facts.size() - 1) + "\n\n";
+    Needs(type);
 
     bool any = false;
     auto row = [&](const FieldInfo& f, void* where) {
@@ -134,6 +141,40 @@ class Writer {
   std::string& Text() { return out_; }
 
  private:
+  // What the type (and its bases) call on in their scene, as the design warnings read it.
+  void Needs(const TypeInfo& type) {
+    std::vector<std::string> items;
+    for (const TypeInfo* t : type.Chain()) {
+      for (const SceneNeed& need : t->needs) {
+        const TypeInfo* needed =
+            need.kind == SceneNeed::Kind::Component ? TypeRegistry::Find(need.name) : nullptr;
+        std::string item = need.kind == SceneNeed::Kind::Component
+                               ? std::string(IndefiniteArticle(need.name)) + " [`" + need.name +
+                                     "`](#" + Anchor(need.name) + ")"
+                               : "an entity named `" + need.name + "`";
+        item += " " + need.why;
+        if (needed && needed->keptAcrossScenes)
+          item += " (the game's first scene may hold it instead)";
+        items.push_back(item);
+      }
+    }
+    if (items.empty()) return;
+    out_ += "Needs in its scene (`--check` warns when the scene lacks it):\n\n";
+    for (const std::string& item : items) out_ += "- " + item + "\n";
+    out_ += "\n";
+  }
+  // The heading's anchor as Markdown renderers make it: lower case, no backticks.
+  static std::string Anchor(const std::string& name) {
+    std::string anchor;
+    for (char c : name) {
+      if (c >= 'A' && c <= 'Z')
+        anchor += static_cast<char>(c - 'A' + 'a');
+      else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
+        anchor += c;
+    }
+    return anchor;
+  }
+
   const TypeReferenceSources& sources_;
   std::string out_;
 };

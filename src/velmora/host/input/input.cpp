@@ -51,6 +51,7 @@ void Input::BeginFrame() {
   for (ButtonState& b : mouse_) b.down = b.up = false;
   keysDown_.clear();
   keysUp_.clear();
+  consumed_.reset();
   previousMousePosition_ = mousePosition_;
   scroll_ = {0.f, 0.f};
 

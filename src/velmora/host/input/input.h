@@ -12,6 +12,7 @@
 //   back in the frame it ended begins in the next one.
 // - With SetMouseAsTouch(true) the left mouse button is also the finger kMouseFingerId.
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,17 +79,18 @@ class Input : public WorldService {
   bool PointerTaken() const { return pointerTaken_; }
 
   // ---- Keys
-  bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0; }
-  bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0; }
+  bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0 && !Consumed(key); }
+  bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0 && !Consumed(key); }
+  // Takes the key for this frame: whatever reads it after the call (later services, the game's
+  // hooks) sees it neither down nor held until the next frame. One press, one taker: the tools
+  // take what is typed into them, so an Escape that leaves an inspector field never reaches the
+  // game, and a game that opens its pause window on Escape takes it so the player does not ask
+  // to quit.
+  void ConsumeKey(KeyCode key) {
+    if (const int slot = ConsumedSlot(key); slot >= 0) consumed_.set(static_cast<size_t>(slot));
+  }
   bool GetKeyUp(KeyCode key) const { return keysUp_.count(key) > 0; }
   bool AnyKey() const { return !keysHeld_.empty(); }
-  // Takes a key press for this frame: whatever reads the key after the call (later services, the
-  // game's hooks) sees it neither down nor held. The debug tools take the keys they act on, so
-  // an Escape that leaves an inspector field never reaches the game.
-  void ConsumeKey(KeyCode key) {
-    keysDown_.erase(key);
-    keysHeld_.erase(key);
-  }
 
   // ---- Named axes and buttons. An unknown name reads as 0 / false and logs one warning.
   float GetAxis(const std::string& name);
@@ -138,6 +140,20 @@ class Input : public WorldService {
   bool pointerTaken_ = false;
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
+  // This frame's taken keys, one bit each (a tool typing takes a thousand codes a frame): the
+  // ASCII codes, then those from 1000 on.
+  static constexpr int kConsumedSlots = 128 + 128;
+  static int ConsumedSlot(KeyCode key) {
+    const int code = static_cast<int>(key);
+    if (code >= 0 && code < 128) return code;
+    if (code >= 1000 && code < 1128) return code - 1000 + 128;
+    return -1;
+  }
+  bool Consumed(KeyCode key) const {
+    const int slot = ConsumedSlot(key);
+    return slot >= 0 && consumed_.test(static_cast<size_t>(slot));
+  }
+  std::bitset<kConsumedSlots> consumed_;
 
   std::vector<Axis> axes_;
   std::set<std::string> warnedAxes_;

@@ -72,9 +72,9 @@ class EnumNameRegistry {
   VELMORA_ENUM_DETAIL_COUNT(__VA_ARGS__, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
 
 // Up to sixteen names, each an enumerator of E.
-#define VELMORA_ENUM_NAMES(E, ...)                                         \
+#define VELMORA_ENUM_NAMES(E, ...)                                            \
   static const bool VELMORA_ENUM_DETAIL_CAT(velmoraEnumNames_, __COUNTER__) = \
-      ::Velmora::EnumNameRegistry::Register(                               \
-          typeid(E),                                                       \
-          ::Velmora::EnumNames{{VELMORA_ENUM_DETAIL_CAT(                   \
+      ::Velmora::EnumNameRegistry::Register(                                  \
+          typeid(E),                                                          \
+          ::Velmora::EnumNames{{VELMORA_ENUM_DETAIL_CAT(                      \
               VELMORA_ENUM_DETAIL_, VELMORA_ENUM_DETAIL_N(__VA_ARGS__))(E, __VA_ARGS__)}})

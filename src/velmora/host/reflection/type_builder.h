@@ -325,6 +325,24 @@ class TypeBuilder {
     return *this;
   }
 
+  // What the component needs in its scene to play as it should (see SceneNeed): a component of
+  // the registered type `type` (a manager it reaches through `_Instance`), or an entity named
+  // `name`. `why` says what it does with it, as the reference and the design warnings show it.
+  TypeBuilder& Needs(std::string type, std::string why) {
+    info_.needs.push_back({SceneNeed::Kind::Component, std::move(type), std::move(why)});
+    return *this;
+  }
+  TypeBuilder& NeedsEntityNamed(std::string name, std::string why) {
+    info_.needs.push_back({SceneNeed::Kind::EntityNamed, std::move(name), std::move(why)});
+    return *this;
+  }
+  // A manager whose first instance survives scene loads: a scene may use the one an earlier scene
+  // made, such as the game's first scene.
+  TypeBuilder& KeptAcrossScenes() {
+    info_.keptAcrossScenes = true;
+    return *this;
+  }
+
   template <class C>
   TypeBuilder& Operation(std::string name, void (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);

@@ -99,6 +99,16 @@ struct ShortForm {
   std::string asset;
 };
 
+// Something a component calls on in its scene: a component it reaches through a manager's static
+// instance, or an entity it finds by name. The design rules warn about a scene without it, and the
+// reference lists it on the component's page.
+struct SceneNeed {
+  enum class Kind { Component, EntityNamed };
+  Kind kind = Kind::Component;
+  std::string name;  // a registered component type, or the entity's name
+  std::string why;   // what the needing component does with it: "plays its damage sounds"
+};
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
@@ -111,6 +121,8 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;  // this type's own, in declared order
   std::vector<OperationInfo> operations;
   std::optional<ShortForm> shortForm;  // records only
+  std::vector<SceneNeed> needs;        // this type's own; its bases' needs hold too
+  bool keptAcrossScenes = false;       // a manager whose instance survives scene loads
 
   bool IsA(const TypeInfo& other) const;
   // Searches this type, then its bases.

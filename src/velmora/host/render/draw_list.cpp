@@ -25,6 +25,10 @@ void DrawList::AddRect(const Texture* texture, Vector2 min, Vector2 max, Color c
           {{min.x, max.y}, color, {uvMin.x, uvMax.y}});
 }
 
+void DrawList::Move(Vector2 offset) {
+  for (DrawVertex& v : vertices_) v.position += offset;
+}
+
 void DrawList::Clear() {
   vertices_.clear();
   batches_.clear();

@@ -40,6 +40,8 @@ class DrawList {
   void AddRect(const Texture* texture, Vector2 min, Vector2 max, Color color,
                Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
   void Clear();
+  // Moves everything drawn so far by `offset` pixels (a letterboxed screen's band).
+  void Move(Vector2 offset);
   // The group the following triangles belong to (-1: none, the default).
   void SetDepthGroup(int group) { depthGroup_ = group; }
 

@@ -89,6 +89,7 @@ void Renderer::UseSoftwareDrawing() {
   software_ = true;
   windowContext_ = nullptr;
   canvas_.reset();
+  damage_.Forget();
   framesDrawn_ = 0;
 }
 
@@ -96,6 +97,7 @@ void Renderer::UseWindowContext(GlContext& context) {
   if (windowContext_ == &context) return;
   windowContext_ = &context;
   canvas_.reset();
+  damage_.Forget();
   framesDrawn_ = 0;
 }
 
@@ -121,12 +123,20 @@ void Renderer::Draw() {
   World& world = GetWorld();
   Screen& screen = world.GetService<Screen>();
   FrameCanvas& canvas = Canvas();
-  canvas.Resize(screen.Width(), screen.Height());
-  const int width = canvas.Width(), height = canvas.Height();
+  // The canvas is the whole device; the game draws in its screen, the letterbox band if there is
+  // one, whose bars stay black.
+  canvas.Resize(screen.DeviceWidth(), screen.DeviceHeight());
+  const bool band = screen.Letterboxed();
+  const int width = band ? screen.Width() : canvas.Width();
+  const int height = band ? screen.Height() : canvas.Height();
   list_.Clear();
 
   Camera* camera = Camera::Drawing(world);
-  canvas.Clear(camera ? camera->_BackgroundColor : clearColor);
+  const Color background = camera ? camera->_BackgroundColor : clearColor;
+  if (band) {
+    list_.AddRect(nullptr, {0, 0}, {static_cast<float>(width), static_cast<float>(height)},
+                  background);
+  }
   if (camera) {
     SceneLight light;
     light.ambient = ambient;
@@ -153,9 +163,30 @@ void Renderer::Draw() {
     pass.Finish(list_);
   }
   for (const Overlay& overlay : Overlays()) overlay.pass(world, list_, width, height);
+  if (band) list_.Move(screen.Viewport().Min());
   lastTriangles_ = list_.TriangleCount();
-  canvas.Draw(list_);
-  canvas.Finish();
+  // Only what changed is drawn again; a frame like the last one is not drawn at all.
+  const Color clear = band ? Color::Black() : background;
+  const int canvasWidth = canvas.Width(), canvasHeight = canvas.Height();
+  const Rect area = damage_.Update(list_, clear, canvasWidth, canvasHeight);
+  lastFrameChanged_ = area.width > 0 && area.height > 0;
+  if (lastFrameChanged_) {
+    const bool whole = area.width >= static_cast<float>(canvasWidth) &&
+                       area.height >= static_cast<float>(canvasHeight);
+    if (band) {
+      // The bars once, then nothing outside the band: the world reaches past its edges.
+      if (whole) canvas.Clear(clear);
+      const Rect& v = screen.Viewport();
+      const float x0 = std::max(area.x, v.x), y0 = std::max(area.y, v.y);
+      const float x1 = std::min(area.XMax(), v.XMax()), y1 = std::min(area.YMax(), v.YMax());
+      canvas.LimitTo({x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)});
+    } else if (!whole) {
+      canvas.LimitTo(area);
+    }
+    canvas.Clear(clear);
+    canvas.Draw(list_);
+    canvas.Finish();
+  }
   ++framesDrawn_;
 }
 

@@ -17,6 +17,7 @@
 
 #include "velmora/host/core/handle.h"
 #include "velmora/host/render/draw_list.h"
+#include "velmora/host/render/frame_damage.h"
 #include "velmora/host/render/frame_view.h"
 #include "velmora/host/render/world_pass.h"
 #include "velmora/host/scene/world_service.h"
@@ -49,6 +50,9 @@ class Renderer : public WorldService {
   // The last frame as a PNG file; throws Fault when nothing was drawn or the file cannot be made.
   void SaveScreenshot(const std::string& path) const;
   int64_t FramesDrawn() const { return framesDrawn_; }
+  // Whether the last Draw changed the image (a frame like the one before is not drawn again, and
+  // a window need not show it again).
+  bool LastFrameChanged() const { return lastFrameChanged_; }
   // What was drawn last, in order (benchmarks draw it again by other means).
   const DrawList& LastDrawList() const { return list_; }
 
@@ -90,6 +94,8 @@ class Renderer : public WorldService {
   std::vector<Handle<RenderComponent>> components_;
   std::vector<Handle<Light>> lights_;
   DrawList list_;
+  FrameDamage damage_;
+  bool lastFrameChanged_ = false;
   WorldPass::Storage passStorage_;
   bool drawing_ = true;
   int64_t framesDrawn_ = 0;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -27,7 +28,18 @@ std::string& OverrideFolder() {
   return folder;
 }
 
-std::string DefaultFolder() {
+std::string& GameName() {
+  static std::string name;
+  return name;
+}
+
+// The folder Folder() gives when not overridden, built on first use after the game is named.
+std::string& GameFolderCache() {
+  static std::string folder;
+  return folder;
+}
+
+std::string UserDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
     return std::string(data) + "/velmora";
   }
@@ -160,10 +172,66 @@ int Storage::RemoveStaleTemporaries() {
 }
 
 const std::string& Storage::Folder() {
-  static std::string fallback;
   if (!OverrideFolder().empty()) return OverrideFolder();
-  if (fallback.empty()) fallback = DefaultFolder();
-  return fallback;
+  std::string& folder = GameFolderCache();
+  if (folder.empty()) {
+    folder = UserDataFolder();
+    if (!GameName().empty()) folder += "/" + GameFolderName(GameName());
+  }
+  return folder;
+}
+
+std::string Storage::UserFolder() { return UserDataFolder(); }
+
+void Storage::SetGame(const std::string& name) {
+  GameName() = name;
+  GameFolderCache().clear();
+}
+
+std::string Storage::GameFolderName(const std::string& name) {
+  std::string folder;
+  for (unsigned char c : name) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-';
+    if (kept) {
+      folder += static_cast<char>(c);
+    } else if (!folder.empty() && folder.back() != '-') {
+      folder += '-';
+    }
+  }
+  // No leading dots (hidden, or "." and ".."), no dash left hanging at the end.
+  while (!folder.empty() && (folder.back() == '-' || folder.back() == '.')) folder.pop_back();
+  while (!folder.empty() && (folder.front() == '.' || folder.front() == '-')) folder.erase(0, 1);
+  if (folder.size() > 100) folder.resize(100);
+  return folder.empty() ? "game" : folder;
+}
+
+std::vector<std::string> Storage::AdoptSharedSaves() {
+  std::vector<std::string> moved;
+  if (!OverrideFolder().empty() || GameName().empty()) return moved;
+  const fs::path shared = UserDataFolder();
+  const fs::path own = Folder();
+  std::error_code ec;
+  std::vector<fs::path> saves;
+  for (fs::directory_iterator it(shared, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // Records ("GameData.json") and the damaged copies kept beside them; never a game's folder.
+    const bool save = name.ends_with(".json") || name.find(".json.damaged-") != std::string::npos;
+    std::error_code typeError;
+    if (save && it->is_regular_file(typeError)) saves.push_back(it->path());
+  }
+  if (saves.empty()) return moved;
+  fs::create_directories(own, ec);
+  for (const fs::path& from : saves) {
+    const fs::path to = own / from.filename();
+    std::error_code existsError;
+    if (fs::exists(to, existsError)) continue;  // the game's own save wins; the old one stays
+    std::error_code renameError;
+    fs::rename(from, to, renameError);
+    if (!renameError) moved.push_back(from.filename().string());
+  }
+  std::sort(moved.begin(), moved.end());
+  return moved;
 }
 
 void Storage::SetFolder(std::string folder) {

@@ -3,6 +3,7 @@
 // could leave the folder (separators, "..", empty, control characters) is refused with a Fault.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velmora/host/core/fault.h"
 
@@ -16,10 +17,23 @@ class StorageFault : public Fault {
 
 class Storage {
  public:
-  // The per-user data folder of the game ($XDG_DATA_HOME/velmora or ~/.local/share/velmora), unless
-  // overridden (the player's --data-dir, and every test).
+  // The folder saves go to: the game's own folder below the per-user data folder (see SetGame),
+  // unless overridden (the player's --data-dir, and every test).
   static const std::string& Folder();
   static void SetFolder(std::string folder);
+  // The per-user data folder that holds every game's folder: $XDG_DATA_HOME/velmora or
+  // ~/.local/share/velmora. It is Folder() until a game is named.
+  static std::string UserFolder();
+  // Names the game whose saves Folder() holds when not overridden: UserFolder() + "/" + the name
+  // made fit for a folder name (GameFolderName). Games do not share a save.
+  static void SetGame(const std::string& name);
+  // Letters, digits, '.', '_' and '-' of `name`, every other run of characters as one '-'; "game"
+  // when nothing is left ("Top-down RPG" gives "Top-down-RPG").
+  static std::string GameFolderName(const std::string& name);
+  // Saves that an older player kept in UserFolder() itself, shared by every game, are moved once
+  // into the game's folder: the first game to start takes them. A file the game's folder already
+  // has stays where it is. Nothing happens while Folder() is overridden. Returns the names moved.
+  static std::vector<std::string> AdoptSharedSaves();
 
   // Folder + "/" + name + ".json", after checking the name.
   static std::string PathFor(const std::string& name);

@@ -179,19 +179,27 @@ void Window::PumpEvents(World& world) {
     impl_->width = width;
     impl_->height = height;
   }
-  if (screen.Width() != width || screen.Height() != height) screen.SetWindowSize(width, height);
+  if (screen.DeviceWidth() != width || screen.DeviceHeight() != height) {
+    screen.SetWindowSize(width, height);
+  }
 
   // CSS pixels from the top-left to screen pixels from the bottom-left, as the desktop counts.
   const double sx = cssWidth > 0 ? width / cssWidth : 1,
                sy = cssHeight > 0 ? height / cssHeight : 1;
   for (const PageEvent& e : impl_->pending) {
-    const Vector2 at{static_cast<float>(e.x * sx),
-                     static_cast<float>(height - 1) - static_cast<float>(e.y * sy)};
+    // A letterboxed scene counts from its band's corner.
+    const Vector2 at = Vector2{static_cast<float>(e.x * sx),
+                               static_cast<float>(height - 1) - static_cast<float>(e.y * sy)} -
+                       screen.Viewport().Min();
     input.Push({e.kind, e.key, e.id, at});
   }
   impl_->pending.clear();
 }
 
-void Window::Present(Renderer& renderer) { renderer.PresentToWindow(); }
+// The browser shows the canvas after each animation frame: nothing here waits for the display.
+bool Window::Present(Renderer& renderer) {
+  renderer.PresentToWindow();
+  return false;
+}
 
 }  // namespace Velmora

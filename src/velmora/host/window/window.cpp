@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -44,6 +45,13 @@ struct Window::Impl {
   std::vector<InputEvent> events;
   int screenWidth = 0, screenHeight = 0;  // the game's resolution last applied
   bool mouseAsTouchSet = false;
+  bool mustShow = true;  // the window lost what it showed (uncovered, resized): show it again
+  // Swaps that wait for the display: asked for at opening, believed once the first swaps are seen
+  // to take a display period each (some drivers accept the request and never wait).
+  enum class Vsync { Off, Trial, On } vsync = Vsync::Off;
+  double displayPeriod = 1.0 / 60;  // seconds between the frames the swaps wait for
+  int trialSwaps = 0;
+  Uint64 trialStart = 0;
 
   ~Impl() {
     gl.reset();
@@ -95,13 +103,30 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Without a graphics card Mesa's software rasteriser draws, and by default it spreads every frame
+  // over all cores: for a game's small frames the hand-overs between threads cost more than they
+  // save. Two threads keep 60 frames a second at phone and desktop sizes for far less of the CPU.
+  // A value the user set stays.
+  setenv("LP_NUM_THREADS", "2", 0);
   auto impl = std::make_unique<Impl>();
   if (SDL_Window* window =
           Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL)) {
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
       impl->window = window;
       impl->gl = std::make_unique<SdlGlContext>(window, context);
-      SDL_GL_SetSwapInterval(0);  // the player paces frames itself
+      // Frames wait for the display where the driver offers it, every n-th refresh for about
+      // 60 a second; otherwise the player sleeps to each frame's deadline itself.
+      SDL_DisplayMode mode{};
+      const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+      const int every = std::max(1, (hz + 30) / 60);
+      if (SDL_GL_SetSwapInterval(every) == 0) {
+        impl->vsync = Impl::Vsync::Trial;
+        impl->displayPeriod = every / static_cast<double>(hz);
+      } else {
+        SDL_GL_SetSwapInterval(0);
+      }
     } else {
       SDL_DestroyWindow(window);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -150,9 +175,9 @@ void Window::PumpEvents(World& world) {
     impl_->mouseAsTouchSet = true;
   }
   // A resolution the game asked for since the last pump: the window follows it.
-  if (screen.Width() != impl_->screenWidth || screen.Height() != impl_->screenHeight) {
-    impl_->screenWidth = screen.Width();
-    impl_->screenHeight = screen.Height();
+  if (screen.DeviceWidth() != impl_->screenWidth || screen.DeviceHeight() != impl_->screenHeight) {
+    impl_->screenWidth = screen.DeviceWidth();
+    impl_->screenHeight = screen.DeviceHeight();
     if (impl_->screenWidth != Width() || impl_->screenHeight != Height()) {
       SDL_SetWindowSize(impl_->window, impl_->screenWidth, impl_->screenHeight);
     }
@@ -164,39 +189,49 @@ void Window::PumpEvents(World& world) {
     if (event.type == SDL_QUIT) quit_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(impl_->window)) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        impl_->mustShow = true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         screen.SetWindowSize(event.window.data1, event.window.data2);
-        impl_->screenWidth = screen.Width();
-        impl_->screenHeight = screen.Height();
+        impl_->screenWidth = screen.DeviceWidth();
+        impl_->screenHeight = screen.DeviceHeight();
       }
     }
-    // Positions come in window pixels; the game's screen may not have caught up with a resize.
+    // Positions come in window pixels; the game's screen may not have caught up with a resize,
+    // and a letterboxed scene counts from its band's corner.
     impl_->events.clear();
     const int w = Width(), h = Height();
     impl_->translator.Translate(event, w, h, impl_->events);
-    const Vector2 scale{static_cast<float>(screen.Width()) / static_cast<float>(std::max(w, 1)),
-                        static_cast<float>(screen.Height()) / static_cast<float>(std::max(h, 1))};
+    const Vector2 scale{
+        static_cast<float>(screen.DeviceWidth()) / static_cast<float>(std::max(w, 1)),
+        static_cast<float>(screen.DeviceHeight()) / static_cast<float>(std::max(h, 1))};
+    const Vector2 band = screen.Viewport().Min();
     for (InputEvent e : impl_->events) {
-      e.position *= scale;
+      e.position = e.position * scale - band;
       input.Push(e);
     }
   }
 }
 
-void Window::Present(Renderer& renderer) {
-  if (renderer.PresentToWindow()) return;
+bool Window::Present(Renderer& renderer) {
+  // A frame like the last one shown leaves the window as it is: no copy, no swap.
+  if (!renderer.LastFrameChanged() && !impl_->mustShow) return false;
+  impl_->mustShow = false;
+  if (renderer.PresentToWindow()) return SwapWaited();
   const FrameView frame = renderer.Frame();
-  if (!frame.rgba) return;
+  if (!frame.rgba) return false;
   if (impl_->gl) {
     ShowImageInWindow(*impl_->gl, frame);
-    return;
+    return SwapWaited();
   }
   SDL_Surface* target = SDL_GetWindowSurface(impl_->window);
-  if (!target) return;
+  if (!target) return false;
   SDL_Surface* source =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame.rgba), frame.width,
                                          frame.height, 32, frame.pitch, SDL_PIXELFORMAT_RGBA32);
-  if (!source) return;
+  if (!source) return false;
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   if (source->w == target->w && source->h == target->h) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
@@ -205,6 +240,26 @@ void Window::Present(Renderer& renderer) {
   }
   SDL_FreeSurface(source);
   SDL_UpdateWindowSurface(impl_->window);
+  return false;
+}
+
+bool Window::SwapWaited() {
+  Impl& s = *impl_;
+  if (s.vsync != Impl::Vsync::Trial) return s.vsync == Impl::Vsync::On;
+  // The first swaps run unpaced: if they come a display period apart, the display paces them.
+  constexpr int kTrialSwaps = 20;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (s.trialSwaps++ == 0) {
+    s.trialStart = now;
+    return true;
+  }
+  if (s.trialSwaps <= kTrialSwaps) return true;
+  const double seconds =
+      static_cast<double>(now - s.trialStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double perSwap = seconds / (kTrialSwaps);
+  s.vsync = perSwap >= 0.6 * s.displayPeriod ? Impl::Vsync::On : Impl::Vsync::Off;
+  if (s.vsync == Impl::Vsync::Off) SDL_GL_SetSwapInterval(0);
+  return s.vsync == Impl::Vsync::On;
 }
 
 }  // namespace Velmora

@@ -4,10 +4,13 @@
 // display offers one: the renderer then draws straight into it (see UseFor).
 //
 //   auto window = Window::Open("Velmora", 1280, 720);   // null when there is no display
+//   FramePacer pacer(1.0 / 60);
+//   bool waited = false;
 //   while (!window->QuitRequested()) {
+//     const double delta = pacer.StartFrame(waited);
 //     window->PumpEvents(world);
 //     world.Step(delta);
-//     window->Present(world.GetService<Renderer>());
+//     waited = window->Present(world.GetService<Renderer>());
 //   }
 #include <cstdint>
 #include <memory>
@@ -34,16 +37,17 @@ class Window {
 
   // Takes every pending window event: input goes to the world's Input (the mouse also as a touch,
   // so touch controls work with a mouse), size changes to its Screen, and closing the window asks
-  // to quit (Escape is a key like any: the player decides what it does once the tools and the game
-  // had their say). A resolution the game set is applied to the window.
+  // to quit (Escape is the game's: see QuitQuestion). A resolution the game set is applied.
   void PumpEvents(World& world);
   bool QuitRequested() const { return quit_; }
 
   // Lets the renderer draw in this window's OpenGL context, when it has one.
   void UseFor(Renderer& renderer);
   bool HasGlContext() const;
-  // Shows the last frame the renderer drew, scaled to the window.
-  void Present(Renderer& renderer);
+  // Shows the last frame the renderer drew, scaled to the window, unless it is the frame already
+  // shown. True when showing it waited for the display (vertical sync): the caller then need not
+  // wait for the next frame's time itself.
+  bool Present(Renderer& renderer);
   // True where the platform calls each frame at the display's rate (the browser's animation
   // frame): the player then keeps no pace of its own.
   bool PacedByDisplay() const;
@@ -55,6 +59,7 @@ class Window {
 
  private:
   explicit Window(std::unique_ptr<Impl> impl);
+  bool SwapWaited();
   std::unique_ptr<Impl> impl_;
   bool quit_ = false;
 };

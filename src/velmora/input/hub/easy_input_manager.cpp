@@ -10,6 +10,7 @@ VELMORA_REGISTER(EasyInputManager);
 WorldInstance<EasyInputManager> EasyInputManager::_Instance;
 
 void EasyInputManager::Describe(TypeBuilder<EasyInputManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("_Joysticks", &EasyInputManager::_Joysticks)
       .Field("_Buttons", &EasyInputManager::_Buttons)
       .Field("_PcJoystick", &EasyInputManager::_PcJoystick)

@@ -8,6 +8,7 @@ namespace Velmora {
 VELMORA_REGISTER(UiTouchButton);
 
 void UiTouchButton::Describe(TypeBuilder<UiTouchButton>& t) {
+  t.Needs("EasyInputManager", "to write its button into the input hub");
   t.Field("_ButtonIndex", &UiTouchButton::_ButtonIndex)
       .Field("_OnTouch", &UiTouchButton::_OnTouch)
       .Field("_OnTouchEnd", &UiTouchButton::_OnTouchEnd);

@@ -9,6 +9,7 @@ namespace Velmora {
 VELMORA_REGISTER(UiTouchJoystickAdvanced);
 
 void UiTouchJoystickAdvanced::Describe(TypeBuilder<UiTouchJoystickAdvanced>& t) {
+  t.Needs("EasyInputManager", "to write its stick into the input hub");
   t.RunTime("_startPos", &UiTouchJoystickAdvanced::_startPos)
       .Field("_JoyStickUiParent", &UiTouchJoystickAdvanced::_JoyStickUiParent)
       .Field("_JoyStickUi", &UiTouchJoystickAdvanced::_JoyStickUi)

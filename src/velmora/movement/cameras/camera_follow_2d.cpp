@@ -1,12 +1,12 @@
 #include "velmora/movement/cameras/camera_follow_2d.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/camera/camera.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/movement/cameras/room_trigger.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -20,6 +20,7 @@ Handle<Entity> FollowedHero() {
 }  // namespace
 
 void CameraFollow2D::Describe(TypeBuilder<CameraFollow2D>& t) {
+  t.Needs("GameManager", "to follow the hero it knows");
   t.Field("_Target", &CameraFollow2D::_Target).Field("_Smooth", &CameraFollow2D::_Smooth);
 }
 

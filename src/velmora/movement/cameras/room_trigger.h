@@ -19,7 +19,9 @@ class RoomTrigger : public Component {
 
 class SetMainCamera : public Component {
   VELMORA_OBJECT(SetMainCamera, Component)
-  static void Describe(TypeBuilder<SetMainCamera>&) {}
+  static void Describe(TypeBuilder<SetMainCamera>& t) {
+    t.Needs("GameManager", "to publish the main camera");
+  }
 
  protected:
   // Publishes the camera on its own entity as the game manager's main camera.

@@ -1,10 +1,10 @@
 #include "velmora/movement/navigation/navigation_manager.h"
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/host/navigation/navigation_mesh.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/current_hero.h"
 
 namespace Velmora {
 
@@ -13,6 +13,7 @@ VELMORA_REGISTER(NavigationManager);
 WorldInstance<NavigationManager> NavigationManager::_Instance;
 
 void NavigationManager::Describe(TypeBuilder<NavigationManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("_MaintTarget", &NavigationManager::_MaintTarget)
       .RunTime("_deltaTarget", &NavigationManager::_deltaTarget)
       .Field("_MainPathRenderer", &NavigationManager::_MainPathRenderer)

@@ -10,6 +10,8 @@
 namespace Velmora {
 
 void CinamaticBoxTrigger2D::Describe(TypeBuilder<CinamaticBoxTrigger2D>& t) {
+  t.Needs("WindowManagerUi", "to open the dialogue window")
+      .Needs("CinamaticManagerUi", "to show the conversation");
   t.Field("_CinamaticPart", &CinamaticBoxTrigger2D::_CinamaticPart)
       .Field("_OnCinamaticEnd", &CinamaticBoxTrigger2D::_OnCinamaticEnd);
 }
@@ -32,6 +34,8 @@ void CinamaticBoxTrigger2D::OnTriggerEnter2D(Entity& other) {
 }
 
 void CinamaticBoxTrigger3D::Describe(TypeBuilder<CinamaticBoxTrigger3D>& t) {
+  t.Needs("CinamaticManagerUi", "to show the conversation")
+      .Needs("GameManagerUi", "to switch to the cinematic screen");
   t.Field("_CinamaticPart", &CinamaticBoxTrigger3D::_CinamaticPart)
       .Field("_OnCinamaticEnd", &CinamaticBoxTrigger3D::_OnCinamaticEnd);
 }

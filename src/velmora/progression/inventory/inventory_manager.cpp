@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/core/pool/pool_manager.h"
 #include "velmora/host/core/log.h"
@@ -10,7 +11,6 @@
 #include "velmora/host/random/random.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/inventory/inventory_pick_up_item_ui.h"
 
 namespace Velmora {
@@ -65,6 +65,9 @@ void InventoryManager::ItemPreset::Describe(TypeBuilder<ItemPreset>& t) {
 }
 
 void InventoryManager::Describe(TypeBuilder<InventoryManager>& t) {
+  t.Needs("GameManager", "to keep the bag in the player record")
+      .Needs("PoolManager", "to take dropped items from");
+  t.KeptAcrossScenes();
   t.Field("_InventoryData", &InventoryManager::_InventoryData)
       .Field("_ItemPreset", &InventoryManager::_ItemPreset)
       .Field("_InventoryPickUpItemUiTemplate", &InventoryManager::_InventoryPickUpItemUiTemplate)

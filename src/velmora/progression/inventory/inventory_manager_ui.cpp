@@ -19,6 +19,7 @@ void InventoryManagerUi::SlotUi::Describe(TypeBuilder<SlotUi>& t) {
 }
 
 void InventoryManagerUi::Describe(TypeBuilder<InventoryManagerUi>& t) {
+  t.Needs("InventoryManager", "to show and change the bag");
   t.Field("_Window", &InventoryManagerUi::_Window)
       .Field("_InventoryButton", &InventoryManagerUi::_InventoryButton)
       .Field("_InventoryFullSign", &InventoryManagerUi::_InventoryFullSign)

@@ -1,17 +1,19 @@
 #include "velmora/progression/inventory/inventory_pick_up_item_ui.h"
 
 #include "velmora/audio/sound_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/timing/wait.h"
 #include "velmora/enemies/bars/published_camera.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/world.h"
-#include "velmora/core/game/game_manager.h"
 #include "velmora/progression/inventory/inventory_manager_ui.h"
 
 namespace Velmora {
 
 void InventoryPickUpItemUi::Describe(TypeBuilder<InventoryPickUpItemUi>& t) {
+  t.Needs("InventoryManager", "to put the item in the bag")
+      .NeedsEntityNamed("DynamicUiParent", "to hold the flying icon");
   t.RunTime("_item", &InventoryPickUpItemUi::_item).RunTime("_pos", &InventoryPickUpItemUi::_pos);
 }
 

@@ -13,6 +13,8 @@ void LevelManager::WorldClass::Describe(TypeBuilder<WorldClass>& t) {
 }
 
 void LevelManager::Describe(TypeBuilder<LevelManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("_LevelData", &LevelManager::_LevelData).RunTime("_init", &LevelManager::_init);
 }
 

@@ -14,6 +14,7 @@ namespace Velmora {
 WorldInstance<RewardManager> RewardManager::_Instance;
 
 void RewardManager::Describe(TypeBuilder<RewardManager>& t) {
+  t.KeptAcrossScenes();
   t.RunTime("RewardQue", &RewardManager::RewardQue)
       .Field("_HealthTemplate", &RewardManager::_HealthTemplate)
       .Field("_CoinTemplate", &RewardManager::_CoinTemplate);

@@ -12,6 +12,9 @@ namespace Velmora {
 using RewardScreenState = GameManagerUi::GameManagerUiState;
 
 void RewardManagerUi::Describe(TypeBuilder<RewardManagerUi>& t) {
+  t.Needs("RewardManager", "to show the rewards it queues")
+      .Needs("GameManagerUi",
+             "to switch to the reward screen (it faults at every frame while a reward waits)");
   t.Field("_RewardsParent", &RewardManagerUi::_RewardsParent)
       .Field("_AcceptButton", &RewardManagerUi::_AcceptButton);
   t.Operation("Accept", &RewardManagerUi::Accept);
@@ -51,21 +54,5 @@ VELMORA_DESIGN_RULE(RewardManagerUi, [](const RewardManagerUi& window, DesignRep
   WarnUnset(report, window, "_RewardsParent", window._RewardsParent, kUnset);
   WarnUnset(report, window, "_AcceptButton", window._AcceptButton, kUnset);
 });
-
-// The reward window switches the screen switcher of its own scene (a scene singleton).
-[[maybe_unused]] const bool kRewardWindowNeedsSwitcher =
-    DesignRules::AddFileRule([](DesignReport& report) {
-      if (!report.IsScene()) return;
-      bool window = false, switcher = false;
-      report.ForEachComponent([&](const Component& c) {
-        window = window || c.Type().IsA(TypeOf<RewardManagerUi>());
-        switcher = switcher || c.Type().IsA(TypeOf<GameManagerUi>());
-      });
-      if (window && !switcher) {
-        report.Warn(
-            "a RewardManagerUi without a GameManagerUi in the scene faults at every frame while a "
-            "reward waits");
-      }
-    });
 
 }  // namespace Velmora

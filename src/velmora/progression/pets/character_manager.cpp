@@ -15,6 +15,8 @@ void CharacterManager::CharacterClass::Describe(TypeBuilder<CharacterClass>& t) 
 }
 
 void CharacterManager::Describe(TypeBuilder<CharacterManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("_CharacterData", &CharacterManager::_CharacterData)
       .RunTime("_init", &CharacterManager::_init);
   t.Operation("CheckReset", &CharacterManager::CheckReset);

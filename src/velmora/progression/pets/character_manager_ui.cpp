@@ -10,6 +10,7 @@
 namespace Velmora {
 
 void CharacterManagerUi::Describe(TypeBuilder<CharacterManagerUi>& t) {
+  t.Needs("CharacterManager", "to show and change the character choice");
   t.RunTime("_deltaIndex", &CharacterManagerUi::_deltaIndex)
       .Field("_CharactersParent", &CharacterManagerUi::_CharactersParent)
       .Field("_BuyButton", &CharacterManagerUi::_BuyButton);

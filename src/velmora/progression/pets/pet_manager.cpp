@@ -15,6 +15,8 @@ void PetManager::PetsClass::Describe(TypeBuilder<PetsClass>& t) {
 }
 
 void PetManager::Describe(TypeBuilder<PetManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("PetsData", &PetManager::PetsData).RunTime("_init", &PetManager::_init);
   t.Operation("CheckReset", &PetManager::CheckReset);
 }
@@ -45,9 +47,7 @@ void PetManager::CheckReset() {
   ChoiceList::CheckReset(PetsData._CurrentPetIndex, PetsData._PetsUnlock);
 }
 
-void PetManager::Save() {
-  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, PetsData);
-}
+void PetManager::Save() { GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, PetsData); }
 
 VELMORA_REGISTER(PetManager);
 

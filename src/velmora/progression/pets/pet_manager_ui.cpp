@@ -10,6 +10,7 @@
 namespace Velmora {
 
 void PetManagerUi::Describe(TypeBuilder<PetManagerUi>& t) {
+  t.Needs("PetManager", "to show and change the pet choice");
   t.RunTime("_deltaIndex", &PetManagerUi::_deltaIndex)
       .Field("_PetsParent", &PetManagerUi::_PetsParent)
       .Field("_BuyButton", &PetManagerUi::_BuyButton);

@@ -49,7 +49,9 @@ class MagneticPickup : public Component {
 // Adds one to the player's coins.
 class Coin : public MagneticPickup {
   VELMORA_OBJECT(Coin, MagneticPickup)
-  static void Describe(TypeBuilder<Coin>&) {}
+  static void Describe(TypeBuilder<Coin>& t) {
+    t.Needs("GameManager", "to count the coin in the player record");
+  }
 
  protected:
   void Give(Entity* hero) override;
@@ -58,7 +60,9 @@ class Coin : public MagneticPickup {
 // Heals the hero by 20 through its IHealable.
 class HealthPostion : public MagneticPickup {
   VELMORA_OBJECT(HealthPostion, MagneticPickup)
-  static void Describe(TypeBuilder<HealthPostion>&) {}
+  static void Describe(TypeBuilder<HealthPostion>& t) {
+    t.Needs("EnemyManagerUi", "to show the amount it heals");
+  }
 
   static constexpr float kHeal = 20;
 

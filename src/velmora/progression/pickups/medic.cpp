@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void Medic::Describe(TypeBuilder<Medic>& t) {
+  t.Needs("EnemyManagerUi", "to show the amount it heals");
   t.Field("_HealValue", &Medic::_HealValue).Field("OnEnter", &Medic::OnEnter);
 }
 

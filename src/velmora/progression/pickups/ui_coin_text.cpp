@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "velmora/host/reflection/type_registry.h"
 #include "velmora/core/game/game_manager.h"
+#include "velmora/host/reflection/type_registry.h"
 
 namespace Velmora {
 
 void UiCoinText::Describe(TypeBuilder<UiCoinText>& t) {
+  t.Needs("GameManager", "to show the coins of the player record");
   t.RunTime("_text", &UiCoinText::_text).RunTime("_deltaCoinAmount", &UiCoinText::_deltaCoinAmount);
 }
 

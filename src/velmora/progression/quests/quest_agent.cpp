@@ -1,11 +1,11 @@
 #include "velmora/progression/quests/quest_agent.h"
 
+#include "velmora/core/game/current_hero.h"
 #include "velmora/core/timing/wait.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/transform.h"
-#include "velmora/core/game/current_hero.h"
 #include "velmora/progression/quests/quest_manager.h"
 #include "velmora/progression/quests/quest_manager_ui.h"
 #include "velmora/progression/screens/game_manager_ui.h"
@@ -15,6 +15,8 @@ namespace Velmora {
 using AgentScreenState = GameManagerUi::GameManagerUiState;
 
 void QuestAgent::Describe(TypeBuilder<QuestAgent>& t) {
+  t.Needs("GameManagerUi", "to switch to the conversation screen")
+      .Needs("QuestManagerUi", "to show the conversation");
   t.RunTime("_inScreen", &QuestAgent::_inScreen)
       .RunTime("_inPreggress", &QuestAgent::_inPreggress)
       .Field("_Agent", &QuestAgent::_Agent);

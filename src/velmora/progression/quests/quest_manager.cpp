@@ -39,6 +39,8 @@ void QuestManager::QuestPerentClass::Describe(TypeBuilder<QuestPerentClass>& t) 
 }
 
 void QuestManager::Describe(TypeBuilder<QuestManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("_QuestData", &QuestManager::_QuestData)
       .RunTime("_init", &QuestManager::_init)
       .Field("_QuestList", &QuestManager::_QuestList)

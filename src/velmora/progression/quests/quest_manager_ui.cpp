@@ -29,6 +29,7 @@ void ShowQuestMark(const Handle<Image>& mark, bool shown) {
 }  // namespace
 
 void QuestManagerUi::Describe(TypeBuilder<QuestManagerUi>& t) {
+  t.Needs("QuestManager", "to follow and change the quest steps");
   t.Field("_NextButton", &QuestManagerUi::_NextButton)
       .Field("_AgentName", &QuestManagerUi::_AgentName)
       .Field("_QuestDialog", &QuestManagerUi::_QuestDialog)

@@ -6,6 +6,7 @@
 namespace Velmora {
 
 void CompleteCurrentQuest::Describe(TypeBuilder<CompleteCurrentQuest>& t) {
+  t.Needs("QuestManager", "to complete the current quest step");
   t.Operation("Complete", &CompleteCurrentQuest::Complete);
 }
 

@@ -12,6 +12,7 @@ namespace Velmora {
 WorldInstance<GameManagerUi> GameManagerUi::_Instance;
 
 void GameManagerUi::Describe(TypeBuilder<GameManagerUi>& t) {
+  t.Needs("GameManager", "to watch the hero and revive it");
   t.RunTime("_State", &GameManagerUi::_State)
       .RunTime("_deltaState", &GameManagerUi::_deltaState)
       .Field("_GameWindow", &GameManagerUi::_GameWindow)

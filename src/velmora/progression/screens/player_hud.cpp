@@ -19,6 +19,7 @@ GameManager* ManagerWithHero() {
 }  // namespace
 
 void UiPlayerLevel::Describe(TypeBuilder<UiPlayerLevel>& t) {
+  t.Needs("GameManager", "to show the level of the player record");
   t.RunTime("_text", &UiPlayerLevel::_text);
 }
 
@@ -31,6 +32,7 @@ void UiPlayerLevel::OnFrame() {
 }
 
 void UiPlayerXpBar::Describe(TypeBuilder<UiPlayerXpBar>& t) {
+  t.Needs("GameManager", "to show the experience of the player record");
   t.RunTime("_bar", &UiPlayerXpBar::_bar);
 }
 
@@ -45,6 +47,7 @@ void UiPlayerXpBar::OnFrame() {
 }
 
 void UiPlayerHealthBar::Describe(TypeBuilder<UiPlayerHealthBar>& t) {
+  t.Needs("GameManager", "to show the health of the hero it knows");
   t.RunTime("_bar", &UiPlayerHealthBar::_bar);
 }
 

@@ -9,6 +9,7 @@ VELMORA_REGISTER(EasySkillAnimationEvent);
 VELMORA_REGISTER(EasySkillAnimationEventUnit);
 
 void EasySkillAnimationEvent::Describe(TypeBuilder<EasySkillAnimationEvent>& t) {
+  t.Needs("EasySkillManager", "to cast on the animation event");
   t.RunTime("_done", &EasySkillAnimationEvent::_done)
       .Field("_OnAttack", &EasySkillAnimationEvent::_OnAttack);
   t.Operation("Attack", &EasySkillAnimationEvent::Attack);
@@ -28,6 +29,7 @@ void EasySkillAnimationEvent::OnDisable() {
 }
 
 void EasySkillAnimationEventUnit::Describe(TypeBuilder<EasySkillAnimationEventUnit>& t) {
+  t.Needs("EasySkillManager", "to cast on the animation event");
   t.Operation("Attack", &EasySkillAnimationEventUnit::Attack);
 }
 

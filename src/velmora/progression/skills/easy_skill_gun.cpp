@@ -38,6 +38,8 @@ void PlaySkillSound(const std::shared_ptr<AudioClip>& clip, Entity& at) {
 // ---- Gun
 
 void EasySkillGun::Describe(TypeBuilder<EasySkillGun>& t) {
+  t.Needs("PoolManager", "to take its projectiles from")
+      .Needs("EasySkillManager", "to fire the skill of the selected slot");
   t.Field("ShootOutsideTheCamera", &EasySkillGun::ShootOutsideTheCamera)
       .RunTime("IsVisible", &EasySkillGun::IsVisible)
       .Field("Auto", &EasySkillGun::Auto)
@@ -118,6 +120,7 @@ void EasySkillBullet::End() {
 // ---- Damage volume
 
 void EasySkillDamageBox3D::Describe(TypeBuilder<EasySkillDamageBox3D>& t) {
+  t.Needs("EasySkillManager", "to take the damage of the active skill");
   t.Field("_OnHit", &EasySkillDamageBox3D::_OnHit);
 }
 

@@ -1,16 +1,17 @@
 #include "velmora/progression/skills/easy_skill_item.h"
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/host/core/time.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
 VELMORA_REGISTER(EasySkillItem);
 
 void EasySkillItem::Describe(TypeBuilder<EasySkillItem>& t) {
+  t.Needs("EasySkillManager", "to offer the skill it carries");
   t.Field("_Data", &EasySkillItem::_Data)
       .Field("_parent", &EasySkillItem::_parent)
       .RunTime("_init", &EasySkillItem::_init)

@@ -65,6 +65,8 @@ void EasySkillManager::SkillPresetClass::Describe(TypeBuilder<SkillPresetClass>&
 }
 
 void EasySkillManager::Describe(TypeBuilder<EasySkillManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.Field("_Presets", &EasySkillManager::_Presets)
       .RunTime("_init", &EasySkillManager::_init)
       .RunTime("_Data", &EasySkillManager::_Data)

@@ -1,5 +1,7 @@
 #include "velmora/progression/skills/easy_skill_manager_ui.h"
 
+#include <cmath>
+
 #include "velmora/host/format/number_format.h"
 #include "velmora/host/math/vector_math.h"
 #include "velmora/host/reflection/type_registry.h"
@@ -17,6 +19,7 @@ WorldInstance<EasySkillManagerUi> EasySkillManagerUi::_Instance;
 VELMORA_REGISTER(EasySkillManagerUi);
 
 void EasySkillManagerUi::Describe(TypeBuilder<EasySkillManagerUi>& t) {
+  t.Needs("EasySkillManager", "to show and swap the skills");
   t.RunTime("_deltaObject", &EasySkillManagerUi::_deltaObject)
       .Field("_itemWindow", &EasySkillManagerUi::_itemWindow)
       .Field("_name", &EasySkillManagerUi::_name)
@@ -102,7 +105,10 @@ void EasySkillManagerUi::DrawLine() {
     Transform& t = line.GetTransform();
     const float angle = Math::SignedAngle(button->GetTransform().Up(), u, Vector3(0, 0, 1));
     t.SetRotation(Math::AngleAxis(angle, Vector3(0, 0, 1)));
-    t.SetLocalScale(Vector3(1, length, 1));
+    // The length is in screen pixels; under a scaled canvas the line's parent scales it again.
+    const Entity* parent = line.GetEntity().Parent();
+    const float parentScale = parent ? std::abs(parent->GetTransform().LossyScale().y) : 1.f;
+    t.SetLocalScale(Vector3(1, parentScale > 0 ? length / parentScale : length, 1));
     t.SetPosition(b + u * (length / 2));
     if (Entity* start = _LineStart.TryGet()) start->GetTransform().SetPosition(p);
     if (Entity* end = _lineEnd.TryGet()) end->GetTransform().SetPosition(b);

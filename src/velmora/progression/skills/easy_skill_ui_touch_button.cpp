@@ -12,6 +12,8 @@ VELMORA_REGISTER(EasySkillUiTouchButton);
 VELMORA_REGISTER(EasySkillManabarUi);
 
 void EasySkillUiTouchButton::Describe(TypeBuilder<EasySkillUiTouchButton>& t) {
+  t.Needs("EasyInputManager", "to write its slot button into the input hub")
+      .Needs("EasySkillManager", "to show the skill of its slot");
   t.Field("_Slot", &EasySkillUiTouchButton::_Slot)
       .RunTime("_button", &EasySkillUiTouchButton::_button)
       .Field("_LockSprite", &EasySkillUiTouchButton::_LockSprite)
@@ -64,6 +66,7 @@ void EasySkillUiTouchButton::OnFrame() {
 }
 
 void EasySkillManabarUi::Describe(TypeBuilder<EasySkillManabarUi>& t) {
+  t.Needs("EasySkillManager", "to show the mana");
   t.RunTime("_bar", &EasySkillManabarUi::_bar);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
@@ -11,7 +12,6 @@
 #include "velmora/host/reflection/type_registry.h"
 #include "velmora/host/scene/entity.h"
 #include "velmora/input/touch/ui_touch_button.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -54,6 +54,8 @@ void SkillManager::SlotsPresetClass::Describe(TypeBuilder<SlotsPresetClass>& t) 
 }
 
 void SkillManager::Describe(TypeBuilder<SkillManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.RunTime("_init", &SkillManager::_init)
       .RunTime("_Data", &SkillManager::_Data)
       .Field("_SkillsPresets", &SkillManager::_SkillsPresets)
@@ -83,9 +85,7 @@ void SkillManager::Initialise() {
   _init = true;
 }
 
-void SkillManager::Save() {
-  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
-}
+void SkillManager::Save() { GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data); }
 
 SkillManager::SkillManagerClass SkillManager::ReadSection(const std::string& text) {
   SkillManagerClass record;

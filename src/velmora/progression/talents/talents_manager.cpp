@@ -1,6 +1,7 @@
 #include "velmora/progression/talents/talents_manager.h"
 
 #include "velmora/audio/sound_manager.h"
+#include "velmora/core/game/game_manager.h"
 #include "velmora/core/managers/keep_alive.h"
 #include "velmora/host/core/fault.h"
 #include "velmora/host/core/log.h"
@@ -9,7 +10,6 @@
 #include "velmora/host/scene/entity.h"
 #include "velmora/host/scene/world.h"
 #include "velmora/host/ui/image.h"
-#include "velmora/core/game/game_manager.h"
 
 namespace Velmora {
 
@@ -41,6 +41,8 @@ void TalentsManager::TallentPresetClass::Describe(TypeBuilder<TallentPresetClass
 }
 
 void TalentsManager::Describe(TypeBuilder<TalentsManager>& t) {
+  t.Needs("GameManager", "to keep its section in the player record");
+  t.KeptAcrossScenes();
   t.RunTime("_init", &TalentsManager::_init)
       .RunTime("_Data", &TalentsManager::_Data)
       .Field("_TallentsPresets", &TalentsManager::_TallentsPresets);
@@ -65,9 +67,7 @@ void TalentsManager::Initialise() {
   _init = true;
 }
 
-void TalentsManager::Save() {
-  GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data);
-}
+void TalentsManager::Save() { GameManager::_Instance->_Data.SetExtraDataJson(kSectionName, _Data); }
 
 TalentsManager::TalentsManagerClass TalentsManager::ReadSection(const std::string& text) {
   TalentsManagerClass record;

@@ -8,6 +8,7 @@ namespace Velmora {
 VELMORA_REGISTER(RoadGuards);
 
 void RoadGuards::Describe(TypeBuilder<RoadGuards>& t) {
+  t.Needs("PoolManager", "to take its guards from");
   t.Field("_Road", &RoadGuards::_Road)
       .Field("_Guard", &RoadGuards::_Guard)
       .Field("_Every", &RoadGuards::_Every)

@@ -9,6 +9,7 @@
 namespace Velmora {
 
 void KeyboardInputHub::Describe(TypeBuilder<KeyboardInputHub>& t) {
+  t.Needs("EasyInputManager", "to write the keys into the input hub");
   t.Field("_ShootKey", &KeyboardInputHub::_ShootKey);
 }
 

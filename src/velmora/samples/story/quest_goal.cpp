@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void QuestGoal::Describe(TypeBuilder<QuestGoal>& t) {
+  t.Needs("QuestManager", "to complete the quest step");
   t.Field("_QuestIndex", &QuestGoal::_QuestIndex)
       .Field("_Kills", &QuestGoal::_Kills)
       .Field("_KillsNeeded", &QuestGoal::_KillsNeeded)

@@ -9,6 +9,8 @@
 namespace Velmora {
 
 void UnlockShownCharacter::Describe(TypeBuilder<UnlockShownCharacter>& t) {
+  t.Needs("GameManager", "to pay with the coins of the player record")
+      .Needs("CharacterManager", "to unlock the character");
   t.Field("_Screen", &UnlockShownCharacter::_Screen).Field("_Price", &UnlockShownCharacter::_Price);
   t.Operation("Unlock", &UnlockShownCharacter::Unlock);
 }

@@ -9,6 +9,8 @@
 namespace Velmora {
 
 void UnlockShownPet::Describe(TypeBuilder<UnlockShownPet>& t) {
+  t.Needs("GameManager", "to pay with the coins of the player record")
+      .Needs("PetManager", "to unlock the pet");
   t.Field("_Screen", &UnlockShownPet::_Screen).Field("_Price", &UnlockShownPet::_Price);
   t.Operation("Unlock", &UnlockShownPet::Unlock);
 }

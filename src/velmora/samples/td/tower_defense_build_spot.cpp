@@ -19,6 +19,8 @@ void TowerDefenseBuildSpot::TowerChoice::Describe(TypeBuilder<TowerChoice>& t) {
 }
 
 void TowerDefenseBuildSpot::Describe(TypeBuilder<TowerDefenseBuildSpot>& t) {
+  t.Needs("TowerDefenseLevel", "to pay for the tower")
+      .Needs("PoolManager", "to take its towers from");
   t.Field("_Tower", &TowerDefenseBuildSpot::_Tower)
       .Field("_Cost", &TowerDefenseBuildSpot::_Cost)
       .Field("_Button", &TowerDefenseBuildSpot::_Button)

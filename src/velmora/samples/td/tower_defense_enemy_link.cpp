@@ -10,6 +10,7 @@ namespace Velmora {
 VELMORA_REGISTER(TowerDefenseEnemyLink);
 
 void TowerDefenseEnemyLink::Describe(TypeBuilder<TowerDefenseEnemyLink>& t) {
+  t.Needs("TowerDefenseLevel", "to count the kills and the arrivals");
   t.Operation("Arrive", &TowerDefenseEnemyLink::Arrive);
 }
 

@@ -19,6 +19,7 @@ VELMORA_REGISTER(TowerDefenseLevel);
 VELMORA_ENUM_NAMES(TowerDefenseLevel::Outcome, Playing, Won, Lost);
 
 void TowerDefenseLevel::Describe(TypeBuilder<TowerDefenseLevel>& t) {
+  t.Needs("PoolManager", "to take its enemies from");
   t.Field("_EnemyTemplate", &TowerDefenseLevel::_EnemyTemplate)
       .Field("_Path", &TowerDefenseLevel::_Path)
       .Field("_WaveSizes", &TowerDefenseLevel::_WaveSizes)

@@ -24,6 +24,7 @@ Entity& MakePopLabel(World& world, const std::string& text) {
   entity.GetTransform().SetLocalScale({1, 1, 1});
   Text& label = entity.AddComponent<Text>();
   label.text = text;
+  label.fontSize = UiTextPop::kFontSize;
   label.alignment = TextAnchor::MiddleCenter;
   label.horizontalOverflow = HorizontalWrapMode::Overflow;
   label.verticalOverflow = VerticalWrapMode::Overflow;

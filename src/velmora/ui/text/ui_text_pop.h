@@ -24,6 +24,9 @@ class UiTextPop {
  public:
   static constexpr const char* kCanvasName = "Canvas";
   static constexpr const char* kFontName = "OpenSans-ExtraBoldItalic";
+  // Pixels at the canvas's reference size: under a canvas scaler the text grows and shrinks with
+  // the screen, and reads on a phone.
+  static constexpr int kFontSize = 32;
 
   // In the world whose frame is running. Throws Fault when there is no entity named "Canvas".
   UiTextPop(float lifeTime, std::string _text);

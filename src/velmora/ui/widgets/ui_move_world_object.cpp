@@ -9,6 +9,7 @@
 namespace Velmora {
 
 void UiMoveWorldObject::Describe(TypeBuilder<UiMoveWorldObject>& t) {
+  t.NeedsEntityNamed("Canvas", "to hold its handle");
   t.Field("_UiObjectTemplate", &UiMoveWorldObject::_UiObjectTemplate)
       .RunTime("_uiObject", &UiMoveWorldObject::_uiObject)
       .RunTime("_distance", &UiMoveWorldObject::_distance)

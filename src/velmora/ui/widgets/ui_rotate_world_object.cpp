@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void UiRotateWorldObject::Describe(TypeBuilder<UiRotateWorldObject>& t) {
+  t.NeedsEntityNamed("Canvas", "to hold its handle");
   t.Field("_UiObjectTemplate", &UiRotateWorldObject::_UiObjectTemplate)
       .RunTime("_uiObject", &UiRotateWorldObject::_uiObject)
       .RunTime("_deltaMouse", &UiRotateWorldObject::_deltaMouse)

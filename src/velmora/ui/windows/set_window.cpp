@@ -5,6 +5,7 @@
 namespace Velmora {
 
 void SetWindow::Describe(TypeBuilder<SetWindow>& t) {
+  t.Needs("WindowManagerUi", "to switch the window");
   t.Field("_Window", &SetWindow::_Window);
   t.Operation("SetCurrentWindow", &SetWindow::SetCurrentWindow);
 }

@@ -10,6 +10,7 @@
 namespace Velmora {
 
 void UiButtonPop::Describe(TypeBuilder<UiButtonPop>& t) {
+  t.NeedsEntityNamed("Canvas/PopupParent", "to hold the popups it builds");
   t.Field("_ButtonSprite", &UiButtonPop::_ButtonSprite)
       .Field("_ButtonColor", &UiButtonPop::_ButtonColor)
       .Field("_ButtonSize", &UiButtonPop::_ButtonSize)

@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void UiTextPanelPop::Describe(TypeBuilder<UiTextPanelPop>& t) {
+  t.NeedsEntityNamed("Canvas", "to hold the panel it builds");
   t.Field("_PanelSprite", &UiTextPanelPop::_PanelSprite)
       .Field("_PanelColor", &UiTextPanelPop::_PanelColor)
       .Field("_PanelSize", &UiTextPanelPop::_PanelSize)

@@ -9,6 +9,7 @@ namespace Velmora {
 VELMORA_REGISTER(Door2D);
 
 void Door2D::Describe(TypeBuilder<Door2D>& t) {
+  t.Needs("DoorManager", "to remember which door the hero came through");
   t.Field("_DoorName", &Door2D::_DoorName)
       .Field("_OutPutSceneName", &Door2D::_OutPutSceneName)
       .Field("_OutPutDoorName", &Door2D::_OutPutDoorName)

@@ -10,6 +10,7 @@ WorldInstance<DoorManager> DoorManager::_Instance;
 VELMORA_REGISTER(DoorManager);
 
 void DoorManager::Describe(TypeBuilder<DoorManager>& t) {
+  t.KeptAcrossScenes();
   t.Field("DoorName", &DoorManager::DoorName);
 }
 

@@ -26,6 +26,7 @@ void MiniMapManager::MiniMapDataClass::Describe(TypeBuilder<MiniMapDataClass>& t
 }
 
 void MiniMapManager::Describe(TypeBuilder<MiniMapManager>& t) {
+  t.Needs("GameManager", "to keep the uncovered map in the player record");
   t.Field("_stepSize", &MiniMapManager::_stepSize)
       .Field("_MiniMapData", &MiniMapManager::_MiniMapData)
       .RunTime("_init", &MiniMapManager::_init)

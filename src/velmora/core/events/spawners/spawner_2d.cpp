@@ -7,6 +7,7 @@
 namespace Velmora {
 
 void Spawner2D::Describe(TypeBuilder<Spawner2D>& t) {
+  t.Needs("PoolManager", "to take what it spawns from");
   t.Field("_Object", &Spawner2D::_Object)
       .Field("_Count", &Spawner2D::_Count)
       .Field("_SpawnDistance", &Spawner2D::_SpawnDistance);

@@ -6,6 +6,7 @@
 namespace Velmora {
 
 void Spawner2DAdvance::Describe(TypeBuilder<Spawner2DAdvance>& t) {
+  t.Needs("PoolManager", "to take what it spawns from");
   t.Field("_Object", &Spawner2DAdvance::_Object)
       .Field("_Count", &Spawner2DAdvance::_Count)
       .Field("_SpawnPosition", &Spawner2DAdvance::_SpawnPosition);

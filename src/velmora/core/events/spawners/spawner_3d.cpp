@@ -8,6 +8,7 @@
 namespace Velmora {
 
 void Spawner3D::Describe(TypeBuilder<Spawner3D>& t) {
+  t.Needs("PoolManager", "to take what it spawns from");
   t.Field("_Object", &Spawner3D::_Object)
       .Field("_Count", &Spawner3D::_Count)
       .Field("_Offset", &Spawner3D::_Offset)

@@ -6,6 +6,7 @@
 
 #include "velmora/host/render/draw_list.h"
 #include "velmora/host/render/frame_view.h"
+#include "velmora/host/render/rect.h"
 
 namespace Velmora {
 
@@ -18,6 +19,12 @@ class FrameCanvas {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
 
+  // Keeps the next Clear and Draw inside `area` (pixels, y up), and the rest of the image as it
+  // was, until Finish. False when this canvas can only draw the whole image.
+  virtual bool LimitTo(const Rect& area) {
+    (void)area;
+    return false;
+  }
   virtual void Clear(Color color) = 0;
   virtual void Draw(const DrawList& list) = 0;
   // Ends the frame: pending drawing lands in the image, unused textures are let go.

@@ -134,6 +134,14 @@ struct GlCanvas::Impl {
   mutable std::vector<uint8_t> pixels;
   mutable std::vector<uint8_t> flipRow;  // one row, while turning the read-back over
   mutable bool pixelsCurrent = false;
+  bool limited = false;  // the scissor holds the frame's draw area until Finish
+  GLint limit[4] = {0, 0, 0, 0};
+
+  void ApplyLimit() const {
+    if (!limited) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(limit[0], limit[1], limit[2], limit[3]);
+  }
 
   void Current() const {
     if (!context->MakeCurrent()) throw Fault("cannot make the OpenGL context current");
@@ -251,11 +259,22 @@ void GlCanvas::Resize(int width, int height) {
 int GlCanvas::Width() const { return impl_->width; }
 int GlCanvas::Height() const { return impl_->height; }
 
+bool GlCanvas::LimitTo(const Rect& area) {
+  Impl& s = *impl_;
+  s.limited = true;
+  s.limit[0] = static_cast<GLint>(area.x);
+  s.limit[1] = static_cast<GLint>(area.y);
+  s.limit[2] = static_cast<GLint>(area.width);
+  s.limit[3] = static_cast<GLint>(area.height);
+  return true;
+}
+
 void GlCanvas::Clear(Color color) {
   if (!impl_->framebuffer) return;
   impl_->Current();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->framebuffer);
   glViewport(0, 0, impl_->width, impl_->height);
+  impl_->ApplyLimit();
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
   GlClearDepth(1.0);
@@ -269,6 +288,7 @@ void GlCanvas::Draw(const DrawList& list) {
   s.Current();
   glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
   glViewport(0, 0, s.width, s.height);
+  s.ApplyLimit();
   glUseProgram(s.program);
   glUniform2f(s.sizeUniform, static_cast<float>(s.width), static_cast<float>(s.height));
   glUniform1i(s.textureUniform, 0);
@@ -323,6 +343,8 @@ void GlCanvas::Draw(const DrawList& list) {
 void GlCanvas::Finish() {
   Impl& s = *impl_;
   s.Current();
+  if (s.limited) glDisable(GL_SCISSOR_TEST);  // blits and the next frame see the whole image
+  s.limited = false;
   glFlush();
   ++s.frame;
   for (auto it = s.textures.begin(); it != s.textures.end();) {

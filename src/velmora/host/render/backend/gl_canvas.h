@@ -25,6 +25,7 @@ class GlCanvas : public FrameCanvas {
   int Width() const override;
   int Height() const override;
 
+  bool LimitTo(const Rect& area) override;
   void Clear(Color color) override;
   void Draw(const DrawList& list) override;
   void Finish() override;

@@ -76,6 +76,7 @@ struct SoftwareCanvas::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unordered_map<uint64_t, Cached> textures;
   std::vector<SDL_Vertex> scratch;
+  bool limited = false;  // a clip rectangle holds the frame's draw area until Finish
   uint64_t frame = 0;
 
   ~Impl() { Release(); }
@@ -128,12 +129,29 @@ void SoftwareCanvas::Resize(int width, int height) {
 int SoftwareCanvas::Width() const { return impl_->surface ? impl_->surface->w : 0; }
 int SoftwareCanvas::Height() const { return impl_->surface ? impl_->surface->h : 0; }
 
+bool SoftwareCanvas::LimitTo(const Rect& area) {
+  if (!impl_->renderer) return false;
+  // SDL counts rows from the top.
+  const SDL_Rect clip{static_cast<int>(area.x),
+                      impl_->surface->h - static_cast<int>(area.y + area.height),
+                      static_cast<int>(area.width), static_cast<int>(area.height)};
+  SDL_RenderSetClipRect(impl_->renderer, &clip);
+  impl_->limited = true;
+  return true;
+}
+
 void SoftwareCanvas::Clear(Color color) {
   if (!impl_->renderer) return;
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(impl_->renderer);
+  if (impl_->limited) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(impl_->renderer, &clip);
+    SDL_RenderFillRect(impl_->renderer, &clip);  // a clear ignores the clip
+  } else {
+    SDL_RenderClear(impl_->renderer);
+  }
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -179,6 +197,8 @@ void SoftwareCanvas::Draw(const DrawList& list) {
 void SoftwareCanvas::Finish() {
   if (!impl_->renderer) return;
   SDL_RenderFlush(impl_->renderer);
+  if (impl_->limited) SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->limited = false;
   // Blending leaves the image's own alpha a little below opaque here and there; a frame is opaque.
   // Whole pixels at a time, which the compiler turns into wide stores.
   SDL_Surface* s = impl_->surface;

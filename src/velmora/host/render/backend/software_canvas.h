@@ -20,6 +20,7 @@ class SoftwareCanvas : public FrameCanvas {
   int Width() const override;
   int Height() const override;
 
+  bool LimitTo(const Rect& area) override;
   void Clear(Color color) override;
   void Draw(const DrawList& list) override;
   void Finish() override;

@@ -14,6 +14,7 @@ void SoftwareCanvas::Resize(int, int) {
 }
 int SoftwareCanvas::Width() const { return 0; }
 int SoftwareCanvas::Height() const { return 0; }
+bool SoftwareCanvas::LimitTo(const Rect&) { return false; }
 void SoftwareCanvas::Clear(Color) {}
 void SoftwareCanvas::Draw(const DrawList&) {}
 void SoftwareCanvas::Finish() {}
